@@ -1,0 +1,145 @@
+#include "app/MenuBar1.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+enum class ItemKind { Plain, About, Quit, Separator };
+
+struct MenuRow {
+    const char *name;
+    const char *text;
+};
+
+struct ItemRow {
+    const char *menu;
+    const char *name;
+    ItemKind kind;
+    const char *text;
+    const char *shortcut;
+};
+
+const MenuRow kMenus[] = {
+    {"FileMenu", "Fájl"},
+    {"EditMenu", "Szerkesztés"},
+    {"ViewMenu", "Nézet"},
+    {"CalculatorMenu", "Számoló"},
+    {"WindowMenu", "Ablak"},
+};
+
+const ItemRow kItems[] = {
+    {"FileMenu", "CloseItem", ItemKind::Plain, "Bezárás", "Cmd+W"},
+    {"FileMenu", "AboutItem", ItemKind::About, "Pravento névjegy", ""},
+    {"FileMenu", "QuitItem", ItemKind::Quit, "Kilépés", "Cmd+Q"},
+    {"EditMenu", "EditCut", ItemKind::Plain, "Kivágás", "Cmd+X"},
+    {"EditMenu", "EditCopy", ItemKind::Plain, "Másolás", "Cmd+C"},
+    {"EditMenu", "EditPaste", ItemKind::Plain, "Beillesztés", "Cmd+V"},
+    {"EditMenu", "EditClear", ItemKind::Plain, "Törlés", ""},
+    {"EditMenu", "UntitledMenu0", ItemKind::Separator, "-", ""},
+    {"EditMenu", "EditSelectAll", ItemKind::Plain, "Az összes kijelölése", "Cmd+A"},
+    {"ViewMenu", "ShowHideHelpItem", ItemKind::Plain, "Súgó elrejtése", "Cmd+Y"},
+    {"CalculatorMenu", "EgyItem", ItemKind::Plain, "Fólia menyiség átváltás", "Cmd+1"},
+    {"CalculatorMenu", "KettoItem", ItemKind::Plain, "Strechfólia alapadat ellenőrzés", "Cmd+2"},
+    {"CalculatorMenu", "HaromItem", ItemKind::Plain, "Strechfólia nyúlás kalkulátor", "Cmd+3"},
+    {"CalculatorMenu", "NegyItem", ItemKind::Plain, "Strechfólia felhasznált mennyiség kalkulátor", "Cmd+4"},
+    {"CalculatorMenu", "OtItem", ItemKind::Plain, "Féltömlő és sikfólia ellenőrzés", "Cmd+5"},
+    {"CalculatorMenu", "HatItem", ItemKind::Plain, "Zsugorsapka ellenőrzés", "Cmd+6"},
+    {"CalculatorMenu", "HetItem", ItemKind::Plain, "Zsugorfólia és tasak mennyiség kalkulátor", "Cmd+7"},
+    {"WindowMenu", "MinimizeItem", ItemKind::Plain, "Kis méret", "Cmd+M"},
+};
+
+int g_constructorRuns = 0;
+}
+
+QString qtShortcut(const char *cmdText)
+{
+    QString s = QString::fromUtf8(cmdText);
+    if (s.startsWith(QLatin1String("Cmd+")))
+        s.replace(0, 3, QStringLiteral("Ctrl"));
+    return s;
+}
+
+MenuBar1 *MenuBar1::instance()
+{
+    static MenuBar1 *bar = new MenuBar1;
+    return bar;
+}
+
+int MenuBar1::constructorRuns()
+{
+    return g_constructorRuns;
+}
+
+MenuBar1::MenuBar1()
+{
+    ++g_constructorRuns;
+    setObjectName(QStringLiteral("MenuBar1"));
+    for (const MenuRow &m : kMenus) {
+        auto *menu = new QMenu(QString::fromUtf8(m.text));
+        menu->setObjectName(QString::fromUtf8(m.name));
+        menu->menuAction()->setObjectName(QString::fromUtf8(m.name));
+        m_menus.append(menu);
+    }
+    for (const ItemRow &row : kItems) {
+        QMenu *menu = nullptr;
+        for (QMenu *m : m_menus)
+            if (m->objectName() == QLatin1String(row.menu))
+                menu = m;
+        QAction *a = nullptr;
+        if (row.kind == ItemKind::Separator) {
+            a = menu->addSeparator();
+            a->setText(QString::fromUtf8(row.text));
+        } else {
+            a = menu->addAction(QString::fromUtf8(row.text));
+            if (*row.shortcut)
+                a->setShortcut(QKeySequence(qtShortcut(row.shortcut)));
+            // The shortcuts work from every window of the program, the splash
+            // window included, as the shared bar does.
+            a->setShortcutContext(Qt::ApplicationShortcut);
+        }
+        a->setObjectName(QString::fromUtf8(row.name));
+        if (row.kind == ItemKind::About)
+            a->setMenuRole(QAction::AboutRole);
+        else if (row.kind == ItemKind::Quit)
+            a->setMenuRole(QAction::QuitRole);
+        else
+            a->setMenuRole(QAction::NoRole);
+    }
+}
+
+MenuBar1::~MenuBar1()
+{
+    qDeleteAll(m_menus);
+}
+
+QAction *MenuBar1::item(const QString &name) const
+{
+    for (QMenu *m : m_menus) {
+        if (m->objectName() == name)
+            return m->menuAction();
+        for (QAction *a : m->actions())
+            if (a->objectName() == name)
+                return a;
+    }
+    return nullptr;
+}
+
+void MenuBar1::attachTo(QMenuBar *bar) const
+{
+    for (QMenu *m : m_menus)
+        bar->addMenu(m);
+}
+
+void MenuBar1::setAutoEnable(const QString &name, bool on)
+{
+    if (QAction *a = item(name))
+        a->setEnabled(on);
+}
+
+bool MenuBar1::autoEnable(const QString &name) const
+{
+    QAction *a = item(name);
+    return a && a->isEnabled();
+}

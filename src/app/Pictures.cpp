@@ -1,0 +1,69 @@
+#include "app/Pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+QString &folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+}
+
+void setResourcesFolder(const QString &folder)
+{
+    folderOverride() = folder;
+}
+
+QString resourcesFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    QDir dir(QCoreApplication::applicationDirPath());
+    if (!dir.cdUp())
+        return {};
+    const QString path = dir.filePath(QStringLiteral("Resources"));
+    return QFileInfo(path).isDir() ? path : QString();
+}
+
+namespace {
+QPixmap cached(QPixmap &cache, const char *file)
+{
+    if (!cache.isNull())
+        return cache;
+    const QString folder = resourcesFolder();
+    if (folder.isEmpty())
+        return {};
+    QPixmap loaded;
+    // Decode by content, not by name, so a damaged file is simply no picture.
+    if (loaded.load(QDir(folder).filePath(QString::fromLatin1(file))))
+        cache = loaded;
+    return cache;
+}
+}
+
+QPixmap logo()
+{
+    static QPixmap cache;
+    return cached(cache, "logo.jpg");
+}
+
+QPixmap nevjegy()
+{
+    static QPixmap cache;
+    return cached(cache, "nevjegy.jpg");
+}
+
+QPixmap raklap()
+{
+    static QPixmap cache;
+    return cached(cache, "raklap.jpg");
+}
+
+QPixmap roll()
+{
+    static QPixmap cache;
+    return cached(cache, "roll.jpg");
+}

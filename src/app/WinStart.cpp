@@ -1,0 +1,104 @@
+#include "app/WinStart.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/Pictures.h"
+#include "mainwindow/layout/PictureArea.h"
+#include "mainwindow/layout/WinApp.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+WinStart *g_splash = nullptr;
+}
+
+WinStart *WinStart::instance()
+{
+    if (!g_splash)
+        new WinStart;
+    return g_splash;
+}
+
+bool WinStart::exists()
+{
+    return g_splash != nullptr;
+}
+
+WinStart::WinStart()
+{
+    g_splash = this;
+    setObjectName(QStringLiteral("WinStart"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(2000);
+    connect(m_timer, &QTimer::timeout, this, [this] { Timer1_Action(); });
+    m_timer->start();
+    Event_Open();
+    show();
+}
+
+WinStart::~WinStart()
+{
+    if (g_splash == this)
+        g_splash = nullptr;
+}
+
+void WinStart::Layout()
+{
+    // A movable modal window: a title bar, and no close, minimise or
+    // maximise button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    m_menuBar = new QMenuBar(this);
+    MenuBar1::instance()->attachTo(m_menuBar);
+    box->setMenuBar(m_menuBar);
+    auto *content = new PictureArea(this);
+    content->setBackdrop(logo());
+    content->setFixedSize(330, 230);
+    m_content = content;
+    box->addWidget(m_content);
+    box->activate();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = sizeHint();
+        move(area.x() + (area.width() - size.width()) / 2,
+             area.y() + (area.height() - size.height()) / 2);
+    }
+}
+
+void WinStart::Event_Open()
+{
+    setWindowTitle(QStringLiteral("Ver.: ") + QCoreApplication::applicationVersion());
+}
+
+void WinStart::closeEvent(QCloseEvent *event)
+{
+    // Only the timer closes the splash window, not the user.
+    if (m_timer && m_timer->isActive() && event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void WinStart::Timer1_Action()
+{
+    WinApp::instance()->show();
+    App *app = App::instance();
+    if (!app->phlp) {
+        app->phlp = true;
+        WinApp::instance()->ShowHideHelp();
+    }
+    close();
+}

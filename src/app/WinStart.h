@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QMenuBar;
+class QTimer;
+
+// The splash window: the logo with the version in its title; two seconds
+// after its creation its timer shows the main window and closes it.
+class WinStart : public QWidget
+{
+    Q_OBJECT
+public:
+    static WinStart *instance();
+    static bool exists();
+
+    QTimer *Timer1() const { return m_timer; }
+    void Timer1_Action();
+    void Event_Open();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    WinStart();
+    ~WinStart() override;
+    void Layout();
+
+    QMenuBar *m_menuBar = nullptr;
+    QWidget *m_content = nullptr;
+    QTimer *m_timer = nullptr;
+};

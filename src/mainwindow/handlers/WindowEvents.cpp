@@ -1,0 +1,37 @@
+#include "app/App.h"
+#include "mainwindow/layout/WinApp.h"
+
+#include <QCoreApplication>
+#include <QStackedWidget>
+
+void WinApp::Event_Open()
+{
+    kerekito = QStringLiteral("-###,###,###,###.00");
+}
+
+void WinApp::Event_Moved()
+{
+    App::instance()->pwt = Top();
+    App::instance()->pwl = Left();
+}
+
+void WinApp::Event_Close()
+{
+    // Quitting raises the application's close event, which saves the settings.
+    QCoreApplication::quit();
+}
+
+void WinApp::PagePanel2_Change()
+{
+    App::instance()->ppage = uint8_t(pagePanel()->currentIndex());
+}
+
+void WinApp::PushButton1_Action()
+{
+    CalcStarter();
+}
+
+void WinApp::BevelButtonN_Action(int k)
+{
+    pagePanel()->setCurrentIndex(k - 1);
+}

@@ -1,0 +1,460 @@
+#include "mainwindow/layout/WinApp.h"
+
+#include "app/App.h"
+#include "app/MenuBar1.h"
+#include "app/Pictures.h"
+#include "mainwindow/layout/PictureArea.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <algorithm>
+#include <functional>
+
+namespace {
+WinApp *g_instance = nullptr;
+
+constexpr int kWidth = 980;
+constexpr int kHeight = 780;
+
+// The number in a design name: "TextField12" gives 12.
+int numberOf(const QString &name)
+{
+    int i = name.size();
+    while (i > 0 && name.at(i - 1).isDigit())
+        --i;
+    return name.mid(i).toInt();
+}
+
+bool isTextControl(Kind k)
+{
+    return k != Kind::Separator && k != Kind::PagePanel && k != Kind::Canvas;
+}
+
+// The tables in creation order: parents before children, the pages in page order.
+std::vector<const ControlTable *> creationTables()
+{
+    return {&frameTopControls(), &page1Controls(), &page2Controls(), &page3Controls(),
+            &page4Controls(),    &page5Controls(), &page6Controls(), &page7Controls(),
+            &frameBottomControls()};
+}
+}
+
+WinApp *WinApp::instance()
+{
+    if (!g_instance) {
+        // Construction lays out the window, creates every control and runs
+        // the open event before the accessor hands the window out.
+        new WinApp;
+    }
+    return g_instance;
+}
+
+bool WinApp::exists()
+{
+    return g_instance != nullptr;
+}
+
+void WinApp::destroyInstance()
+{
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+WinApp::WinApp()
+{
+    g_instance = this;
+    setObjectName(QStringLiteral("WinApp"));
+    Layout();
+    CreateControls();
+    Event_Open();
+}
+
+WinApp::~WinApp()
+{
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void WinApp::Layout()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    box->setSizeConstraint(QLayout::SetFixedSize);
+    m_menuBar = new QMenuBar(this);
+    MenuBar1::instance()->attachTo(m_menuBar);
+    box->setMenuBar(m_menuBar);
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("WinAppContent"));
+    m_content->setFixedSize(kWidth, kHeight);
+    box->addWidget(m_content);
+    setWindowTitle(QStringLiteral("Pravento"));
+    box->activate();
+
+    // Centred on the main screen's available area.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize size = sizeHint().expandedTo(QSize(kWidth, kHeight));
+        move(area.x() + (area.width() - size.width()) / 2,
+             area.y() + (area.height() - size.height()) / 2);
+    }
+}
+
+void WinApp::CreateControls()
+{
+    for (const ControlTable *table : creationTables())
+        for (const ControlRow &row : *table)
+            createControl(row);
+    applyTabOrder();
+}
+
+QWidget *WinApp::parentFor(const ControlRow &row, QPoint *origin) const
+{
+    const QString parent = QString::fromUtf8(row.parent);
+    if (parent.isEmpty()) {
+        *origin = QPoint(0, 0);
+        return m_content;
+    }
+    if (parent.startsWith(QLatin1String("Page"))) {
+        QStackedWidget *panel = pagePanel();
+        const int k = numberOf(parent);
+        *origin = panel->geometry().topLeft();
+        return panel->widget(k - 1);
+    }
+    QWidget *box = m_controls.value(parent);
+    *origin = box->mapTo(m_content, QPoint(0, 0));
+    return box;
+}
+
+void WinApp::createControl(const ControlRow &row)
+{
+    const QString name = QString::fromUtf8(row.name);
+    QPoint origin;
+    QWidget *parent = parentFor(row, &origin);
+    QWidget *w = nullptr;
+    const QString text = QString::fromUtf8(row.text);
+
+    switch (row.kind) {
+    case Kind::StaticText: {
+        auto *l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        Qt::Alignment a = (row.flags & AlignCenter) ? Qt::AlignHCenter
+                        : (row.flags & AlignRight) ? Qt::AlignRight : Qt::AlignLeft;
+        if (row.flags & Multiline) {
+            l->setWordWrap(true);
+            a |= Qt::AlignTop;
+        } else {
+            a |= Qt::AlignVCenter;
+        }
+        l->setAlignment(a);
+        l->setText(text);
+        setTextColor(l, Qt::black);
+        w = l;
+        break;
+    }
+    case Kind::TextField: {
+        auto *f = new QLineEdit(parent);
+        f->setText(text);
+        w = f;
+        break;
+    }
+    case Kind::PopupMenu: {
+        auto *c = new QComboBox(parent);
+        if (!text.isEmpty())
+            c->addItems(text.split(QLatin1Char('\n')));
+        c->setCurrentIndex(row.choice);
+        w = c;
+        break;
+    }
+    case Kind::Separator: {
+        auto *s = new QFrame(parent);
+        s->setFrameShape(row.width == 1 ? QFrame::VLine : QFrame::HLine);
+        s->setFrameShadow(QFrame::Plain);
+        s->setLineWidth(1);
+        w = s;
+        break;
+    }
+    case Kind::GroupBox: {
+        auto *g = new QGroupBox(text, parent);
+        w = g;
+        break;
+    }
+    case Kind::BevelButton:
+    case Kind::PushButton: {
+        auto *b = new QPushButton(text, parent);
+        if (row.kind == Kind::BevelButton) {
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setAutoDefault(false);
+        } else {
+            // The window's default button: Return presses it (keyPressEvent).
+            b->setAutoDefault(true);
+            b->setDefault(true);
+        }
+        w = b;
+        break;
+    }
+    case Kind::Canvas: {
+        auto *c = new PictureArea(parent);
+        c->setFocusPolicy(Qt::NoFocus);
+        if (name == QLatin1String("Canvas1"))
+            c->setBackdrop(raklap());
+        else if (name == QLatin1String("Canvas2"))
+            c->setBackdrop(roll());
+        w = c;
+        break;
+    }
+    case Kind::PagePanel: {
+        auto *p = new QStackedWidget(parent);
+        for (int k = 1; k <= 7; ++k) {
+            auto *page = new QWidget(p);
+            page->setObjectName(QStringLiteral("Page%1").arg(k));
+            p->addWidget(page);
+        }
+        p->setCurrentIndex(row.choice);
+        w = p;
+        break;
+    }
+    }
+
+    w->setObjectName(name);
+    m_controls.insert(name, w);
+    m_tabIndex.insert(name, row.tabIndex);
+    m_parentName.insert(name, QString::fromUtf8(row.parent));
+    m_creationOrder.append(name);
+
+    if (isTextControl(row.kind)) {
+        QFont f = QApplication::font();
+        if (row.textSize > 0)
+            f.setPointSize(row.textSize);
+        f.setBold(row.flags & Bold);
+        w->setFont(f);
+    }
+    w->setGeometry(QRect(QPoint(row.left, row.top) - origin, QSize(row.width, row.height)));
+    if (row.flags & Disabled)
+        w->setEnabled(false);
+    w->show();
+
+    // Bound last: applying the design state above runs no handler.
+    bindEvents(w, row);
+}
+
+void WinApp::bindEvents(QWidget *w, const ControlRow &row)
+{
+    const QString name = QString::fromUtf8(row.name);
+    const int n = numberOf(name);
+    switch (row.kind) {
+    case Kind::TextField:
+        w->installEventFilter(this);
+        connect(static_cast<QLineEdit *>(w), &QLineEdit::textChanged, this,
+                [this, n] { TextFieldN_TextChange(n); });
+        break;
+    case Kind::PopupMenu:
+        w->installEventFilter(this);
+        connect(static_cast<QComboBox *>(w), &QComboBox::currentIndexChanged, this,
+                [this, n] { PopupMenuN_Change(n); });
+        break;
+    case Kind::PagePanel:
+        connect(static_cast<QStackedWidget *>(w), &QStackedWidget::currentChanged, this,
+                [this] { PagePanel2_Change(); });
+        break;
+    case Kind::PushButton:
+        connect(static_cast<QPushButton *>(w), &QPushButton::clicked, this,
+                [this] { PushButton1_Action(); });
+        break;
+    case Kind::BevelButton:
+        connect(static_cast<QPushButton *>(w), &QPushButton::clicked, this,
+                [this, n] { BevelButtonN_Action(n); });
+        break;
+    default:
+        break;
+    }
+}
+
+void WinApp::applyTabOrder()
+{
+    // Focus follows TabIndex within each parent; a container's children take
+    // their turn where the container stands in its own parent's order.
+    QHash<QString, QStringList> children;
+    for (const QString &name : m_creationOrder)
+        children[m_parentName.value(name)].append(name);
+    for (int k = 1; k <= 7; ++k)
+        children[QStringLiteral("PagePanel2")].append(QStringLiteral("Page%1").arg(k));
+    for (QStringList &list : children)
+        std::stable_sort(list.begin(), list.end(), [this](const QString &a, const QString &b) {
+            return m_tabIndex.value(a, 0) < m_tabIndex.value(b, 0);
+        });
+
+    QList<QWidget *> chain;
+    std::function<void(const QString &)> walk = [&](const QString &parent) {
+        for (const QString &name : children.value(parent)) {
+            QWidget *w = m_controls.value(name);
+            if (w && w->focusPolicy() != Qt::NoFocus
+                && (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                    || qobject_cast<QPushButton *>(w)))
+                chain.append(w);
+            if (children.contains(name))
+                walk(name);
+        }
+    };
+    walk(QString());
+    for (int i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+}
+
+// ---- controls by name -----------------------------------------------------
+
+QWidget *WinApp::control(const QString &name) const
+{
+    return m_controls.value(name);
+}
+
+QLabel *WinApp::label(const QString &name) const
+{
+    return qobject_cast<QLabel *>(m_controls.value(name));
+}
+
+QLineEdit *WinApp::field(const QString &name) const
+{
+    return qobject_cast<QLineEdit *>(m_controls.value(name));
+}
+
+QComboBox *WinApp::list(const QString &name) const
+{
+    return qobject_cast<QComboBox *>(m_controls.value(name));
+}
+
+QStackedWidget *WinApp::pagePanel() const
+{
+    return qobject_cast<QStackedWidget *>(m_controls.value(QStringLiteral("PagePanel2")));
+}
+
+QPushButton *WinApp::button(const QString &name) const
+{
+    return qobject_cast<QPushButton *>(m_controls.value(name));
+}
+
+QAction *WinApp::ShowHideHelpItem() const
+{
+    return MenuBar1::instance()->item(QStringLiteral("ShowHideHelpItem"));
+}
+
+void WinApp::setTextColor(QLabel *label, const QColor &colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+QColor WinApp::textColor(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
+
+// ---- geometry ---------------------------------------------------------------
+
+int WinApp::Top() const
+{
+    return pos().y();
+}
+
+int WinApp::Left() const
+{
+    return pos().x();
+}
+
+void WinApp::setTop(int top)
+{
+    move(pos().x(), top);
+    if (!isVisible())
+        Event_Moved();
+}
+
+void WinApp::setLeft(int left)
+{
+    move(left, pos().y());
+    if (!isVisible())
+        Event_Moved();
+}
+
+int WinApp::contentHeight() const
+{
+    return m_content->height();
+}
+
+void WinApp::setContentHeight(int height)
+{
+    m_content->setFixedHeight(height);
+    if (QLayout *l = layout())
+        l->activate();
+}
+
+// ---- Qt events to design events -------------------------------------------
+
+bool WinApp::eventFilter(QObject *watched, QEvent *event)
+{
+    const QString name = watched->objectName();
+    const bool isField = qobject_cast<QLineEdit *>(watched) != nullptr;
+    const bool isList = qobject_cast<QComboBox *>(watched) != nullptr;
+    if (!isField && !isList)
+        return QWidget::eventFilter(watched, event);
+    const int n = numberOf(name);
+    switch (event->type()) {
+    case QEvent::Enter:
+        isField ? TextFieldN_MouseEnter(n) : PopupMenuN_MouseEnter(n);
+        break;
+    case QEvent::Leave:
+        isField ? TextFieldN_MouseExit(n) : PopupMenuN_MouseExit(n);
+        break;
+    case QEvent::Wheel:
+        if (isList) {
+            // Qt's own wheel handling steps differently: one row per event
+            // here, the wheel turned towards the user being the next row.
+            auto *we = static_cast<QWheelEvent *>(event);
+            const QPoint at = we->position().toPoint();
+            PopupMenuN_MouseWheel(n, at.x(), at.y(), we->angleDelta().x(), -we->angleDelta().y());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WinApp::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    Event_Moved();
+}
+
+void WinApp::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Event_Close();
+}
+
+void WinApp::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (QPushButton *b = button(QStringLiteral("PushButton1")); b && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}

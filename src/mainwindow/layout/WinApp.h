@@ -1,0 +1,117 @@
+#pragma once
+
+#include "mainwindow/layout/ControlTable.h"
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QStackedWidget;
+
+// The main window: seven calculator pages, the left column and the bottom
+// strip. One instance, created hidden by its accessor on first use. Every
+// control is reached by its design name (objectName).
+class WinApp : public QWidget
+{
+    Q_OBJECT
+public:
+    // The accessor: creates the window on first use (hidden, all controls
+    // made, Event_Open run) and returns the same window afterwards.
+    static WinApp *instance();
+    static bool exists();
+    // Tests start from a new window; the program never destroys it.
+    static void destroyInstance();
+
+    // The number format every calculation passes to the formatter.
+    QString kerekito;
+
+    // ---- controls by name -------------------------------------------------
+    QWidget *control(const QString &name) const;   // nullptr when unknown
+    QLabel *label(const QString &name) const;
+    QLineEdit *field(const QString &name) const;
+    QComboBox *list(const QString &name) const;
+    QStackedWidget *pagePanel() const;
+    QPushButton *button(const QString &name) const;
+    QWidget *contentArea() const { return m_content; }
+    int controlCount() const { return m_controls.size(); }
+    QAction *ShowHideHelpItem() const;
+
+    // A label's text colour, as the calculations set it.
+    static void setTextColor(QLabel *label, const QColor &colour);
+    static QColor textColor(const QLabel *label);
+
+    // Window geometry in the terms of the design: Top/Left are the frame
+    // position; setting them from code raises the moved event even while the
+    // window is hidden (Qt delivers none then).
+    int Top() const;
+    int Left() const;
+    void setTop(int top);
+    void setLeft(int left);
+    int contentHeight() const;
+    void setContentHeight(int height);   // 780 with the help box, 707 without
+
+    // ---- window events ----------------------------------------------------
+    void Event_Open();
+    void Event_Moved();
+    void Event_Close();
+
+    // ---- handler families (one function each, driven by tables) -----------
+    void TextFieldN_TextChange(int n);       // TextField37 too (its SelChange)
+    void TextFieldN_MouseEnter(int n);
+    void TextFieldN_MouseExit(int n);
+    void PopupMenuN_Change(int n);           // hands 3, 14, 17 to their own
+    bool PopupMenuN_MouseWheel(int n, int x, int y, int deltaX, int deltaY);
+    void PopupMenuN_MouseEnter(int n);
+    void PopupMenuN_MouseExit(int n);
+    void BevelButtonN_Action(int k);
+
+    // ---- handlers with behaviour of their own -----------------------------
+    void PopupMenu3_Change();
+    void PopupMenu14_Change();
+    void PopupMenu17_Change();
+    void PagePanel2_Change();
+    void PushButton1_Action();
+    void ShowHideHelp();
+
+    // ---- calculations -----------------------------------------------------
+    void CalcStarter();
+    void Cal0();
+    void Cal1();
+    void Cal2();
+    void Cal3();
+    void Cal4();
+    void Cal5();
+    void Cal6a();
+    void Cal6b();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    WinApp();
+    ~WinApp() override;
+
+    void Layout();
+    void CreateControls();
+    void createControl(const ControlRow &row);
+    void bindEvents(QWidget *w, const ControlRow &row);
+    QWidget *parentFor(const ControlRow &row, QPoint *origin) const;
+    void applyTabOrder();
+
+    QMenuBar *m_menuBar = nullptr;
+    QWidget *m_content = nullptr;
+    QHash<QString, QWidget *> m_controls;
+    QHash<QString, int> m_tabIndex;
+    QHash<QString, QString> m_parentName;
+    QList<QString> m_creationOrder;
+};

@@ -1,0 +1,281 @@
+// The application shell and the main window's frame: App's state, the menu
+// bar, window creation, page switching, pictures.
+#include "testmain.h"
+
+#include "app/MenuBar1.h"
+#include "app/Pictures.h"
+#include "app/WinStart.h"
+#include "mainwindow/layout/PictureArea.h"
+#include "mainwindow/layout/WinApp.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        WinApp::destroyInstance();
+    }
+
+    void appStateBeforeAndAfterOpen()
+    {
+        App *app = App::instance();
+        // Nothing has run AppOpen yet in this process.
+        QCOMPARE(app->phlp, false);
+        QCOMPARE(app->pwt, 0);
+        QCOMPARE(app->pwl, 0);
+        QCOMPARE(app->ppage, 0);
+        for (uint8_t v : app->pp)
+            QCOMPARE(v, uint8_t(0));
+        for (const QString &t : app->tf)
+            QVERIFY(t.isEmpty());
+        QVERIFY(!WinApp::exists());
+
+        QFile::remove(App::settingsPath());
+        app->AppOpen();
+        QVERIFY(WinApp::exists());
+        const std::array<uint8_t, 17> expected{0, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+        QCOMPARE(app->pp, expected);
+        QCOMPARE(app->phlp, true);
+        QCOMPARE(app->ppage, 0);
+        // The position is where the window was placed when it was created.
+        QCOMPARE(app->pwt, WinApp::instance()->Top());
+        QCOMPARE(app->pwl, WinApp::instance()->Left());
+        QVERIFY(!WinApp::instance()->isVisible());
+    }
+
+    void menuBarTable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        const char *rows[][4] = {
+            {"CloseItem", "FileMenu", "Bezárás", "Ctrl+W"},
+            {"AboutItem", "FileMenu", "Pravento névjegy", ""},
+            {"QuitItem", "FileMenu", "Kilépés", "Ctrl+Q"},
+            {"EditCut", "EditMenu", "Kivágás", "Ctrl+X"},
+            {"EditCopy", "EditMenu", "Másolás", "Ctrl+C"},
+            {"EditPaste", "EditMenu", "Beillesztés", "Ctrl+V"},
+            {"EditClear", "EditMenu", "Törlés", ""},
+            {"UntitledMenu0", "EditMenu", "-", ""},
+            {"EditSelectAll", "EditMenu", "Az összes kijelölése", "Ctrl+A"},
+            {"ShowHideHelpItem", "ViewMenu", "Súgó elrejtése", "Ctrl+Y"},
+            {"EgyItem", "CalculatorMenu", "Fólia menyiség átváltás", "Ctrl+1"},
+            {"KettoItem", "CalculatorMenu", "Strechfólia alapadat ellenőrzés", "Ctrl+2"},
+            {"HaromItem", "CalculatorMenu", "Strechfólia nyúlás kalkulátor", "Ctrl+3"},
+            {"NegyItem", "CalculatorMenu", "Strechfólia felhasznált mennyiség kalkulátor", "Ctrl+4"},
+            {"OtItem", "CalculatorMenu", "Féltömlő és sikfólia ellenőrzés", "Ctrl+5"},
+            {"HatItem", "CalculatorMenu", "Zsugorsapka ellenőrzés", "Ctrl+6"},
+            {"HetItem", "CalculatorMenu", "Zsugorfólia és tasak mennyiség kalkulátor", "Ctrl+7"},
+            {"MinimizeItem", "WindowMenu", "Kis méret", "Ctrl+M"},
+        };
+        for (auto &r : rows)
+            QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                << QString::fromUtf8(r[2]) << QString::fromUtf8(r[3]);
+    }
+
+    void menuBarTable()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, menu);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        QAction *a = MenuBar1::instance()->item(name);
+        QVERIFY(a);
+        QCOMPARE(a->text(), text);
+        QCOMPARE(a->shortcut().toString(), shortcut);
+        QVERIFY(a->isEnabled());
+        QMenu *owner = nullptr;
+        for (QMenu *m : MenuBar1::instance()->menus())
+            if (m->actions().contains(a))
+                owner = m;
+        QVERIFY(owner);
+        QCOMPARE(owner->objectName(), menu);
+    }
+
+    void menuBarShape()
+    {
+        QStringList menus, texts;
+        int items = 0;
+        for (QMenu *m : MenuBar1::instance()->menus()) {
+            menus << m->objectName();
+            texts << m->title();
+            items += m->actions().size();
+        }
+        QCOMPARE(menus, QStringList({"FileMenu", "EditMenu", "ViewMenu", "CalculatorMenu", "WindowMenu"}));
+        QCOMPARE(texts, QStringList({"Fájl", "Szerkesztés", "Nézet", "Számoló", "Ablak"}));
+        QCOMPARE(items, 18);
+        // One bar, whichever window asks: the main window's lookup is the bar's item.
+        WinApp *w = WinApp::instance();
+        QCOMPARE(w->ShowHideHelpItem(), MenuBar1::instance()->item("ShowHideHelpItem"));
+        QCOMPARE(MenuBar1::constructorRuns(), 1);
+        QCOMPARE(MenuBar1::instance()->item("AboutItem")->menuRole(), QAction::AboutRole);
+        QCOMPARE(MenuBar1::instance()->item("QuitItem")->menuRole(), QAction::QuitRole);
+        QVERIFY(MenuBar1::instance()->item("UntitledMenu0")->isSeparator());
+    }
+
+    void creationTouchesNoState()
+    {
+        App *app = App::instance();
+        app->pwt = 11;
+        app->pwl = 22;
+        app->ppage = 3;
+        app->pp.fill(9);
+        for (QString &t : app->tf)
+            t = QStringLiteral("x");
+        WinApp *w = WinApp::instance();
+        QCOMPARE(app->pwt, 11);
+        QCOMPARE(app->pwl, 22);
+        QCOMPARE(app->ppage, 3);
+        for (uint8_t v : app->pp)
+            QCOMPARE(v, uint8_t(9));
+        for (const QString &t : app->tf)
+            QCOMPARE(t, QStringLiteral("x"));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Pravento"));
+        QCOMPARE(w->contentArea()->size(), QSize(980, 780));
+        QCOMPARE(w->kerekito, QStringLiteral("-###,###,###,###.00"));
+    }
+
+    void frameControls()
+    {
+        WinApp *w = WinApp::instance();
+        QStackedWidget *panel = w->pagePanel();
+        QCOMPARE(panel->count(), 7);
+        QCOMPARE(panel->currentIndex(), 0);
+        QCOMPARE(panel->geometry(), QRect(317, 0, 663, 655));
+        QComboBox *prec = w->list("PopupMenu17");
+        QCOMPARE(prec->count(), 7);
+        QCOMPARE(prec->currentText(), QStringLiteral("x.00"));
+        QCOMPARE(prec->itemText(6), QStringLiteral("x.000000"));
+        QPushButton *calc = w->button("PushButton1");
+        QCOMPARE(calc->text(), QStringLiteral("Számolás"));
+        QVERIFY(calc->isDefault());
+        QCOMPARE(calc->geometry(), QRect(780, 740, 180, 20));
+        auto *help = qobject_cast<QGroupBox *>(w->control("GroupBox1"));
+        QCOMPARE(help->title(), QStringLiteral("Súgó"));
+        QVERIFY(help->font().bold());
+        // The help label stands in content coordinates 29, 685 inside its box.
+        QLabel *helpLabel = w->label("StaticText34");
+        QCOMPARE(helpLabel->mapTo(w->contentArea(), QPoint(0, 0)), QPoint(29, 685));
+        QVERIFY(helpLabel->text().isEmpty());
+        QCOMPARE(w->label("StaticText214")->text(), QStringLiteral("Kijelzési pontosság:"));
+        QVERIFY(w->label("StaticText214")->alignment() & Qt::AlignRight);
+        for (int k = 1; k <= 7; ++k) {
+            QPushButton *b = w->button(QStringLiteral("BevelButton%1").arg(k));
+            QCOMPARE(b->geometry(), QRect(17, 14 + 38 * (k - 1), 285, 26));
+            QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(w->button("BevelButton4")->text(),
+                 QStringLiteral("Stretchfólia felh. mennyiség kalkulátor"));
+    }
+
+    void pageButtonsAndMenuSwitchPages()
+    {
+        App *app = App::instance();
+        WinApp *w = WinApp::instance();
+        for (int k = 7; k >= 1; --k) {
+            w->button(QStringLiteral("BevelButton%1").arg(k))->click();
+            QCOMPARE(w->pagePanel()->currentIndex(), k - 1);
+            QCOMPARE(int(app->ppage), k - 1);
+        }
+        // The menu's page commands: OtItem is the fifth page, HatItem the sixth.
+        const char *items[] = {"EgyItem", "KettoItem", "HaromItem", "NegyItem", "OtItem", "HatItem", "HetItem"};
+        for (int page = 6; page >= 0; --page) {
+            MenuBar1::instance()->item(items[page])->trigger();
+            QCOMPARE(w->pagePanel()->currentIndex(), page);
+            QCOMPARE(int(app->ppage), page);
+        }
+        QVERIFY(app->_OtItem_Action());
+        QCOMPARE(int(app->ppage), 4);
+    }
+
+    void positionFollowsMovesEvenWhileHidden()
+    {
+        App *app = App::instance();
+        WinApp *w = WinApp::instance();
+        QVERIFY(!w->isVisible());
+        w->setTop(123);
+        QCOMPARE(app->pwt, 123);
+        w->setLeft(45);
+        QCOMPARE(app->pwl, 45);
+        QCOMPARE(app->pwt, 123);
+        QCOMPARE(w->pos(), QPoint(45, 123));
+    }
+
+    void precisionListSetsFormat()
+    {
+        WinApp *w = WinApp::instance();
+        w->list("PopupMenu17")->setCurrentIndex(0);
+        QCOMPARE(w->kerekito, QStringLiteral("-###,###,###,###"));
+        QCOMPARE(int(App::instance()->pp[16]), 0);
+        w->list("PopupMenu17")->setCurrentIndex(6);
+        QCOMPARE(w->kerekito, QStringLiteral("-###,###,###,###.000000"));
+        QCOMPARE(int(App::instance()->pp[16]), 6);
+    }
+
+    void picturesLoadAndMissingOnesRetry()
+    {
+        const QString folder = resourcesFolder();
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(roll().size(), QSize(200, 200));
+        QCOMPARE(logo().size(), QSize(330, 230));
+        QCOMPARE(raklap().size(), QSize(170, 340));
+        // A loaded picture is kept: the same pixmap every call.
+        QCOMPARE(roll().cacheKey(), roll().cacheKey());
+        auto *canvas = static_cast<PictureArea *>(WinApp::instance()->control("Canvas2"));
+        QVERIFY(!canvas->backdrop().isNull());
+
+        // nevjegy, in a folder of the test's own: missing, then damaged, then
+        // put in place.
+        QTemporaryDir tmp;
+        setResourcesFolder(tmp.path());
+        const QString path = QDir(tmp.path()).filePath("nevjegy.jpg");
+        QVERIFY(nevjegy().isNull());
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a picture at all");
+        }
+        QVERIFY(nevjegy().isNull());
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QDir(folder).filePath("nevjegy.jpg"), path));
+        QCOMPARE(nevjegy().size(), QSize(650, 375));
+        // Once loaded it is kept, even when the file goes away.
+        QFile::remove(path);
+        QCOMPARE(nevjegy().size(), QSize(650, 375));
+        setResourcesFolder(QString());
+    }
+
+    void splashShowsVersionThenMainWindow()
+    {
+        App *app = App::instance();
+        app->AppOpen();
+        WinStart *s = WinStart::instance();
+        QCOMPARE(s->windowTitle(), QStringLiteral("Ver.: 1.0.0"));
+        QVERIFY(s->isVisible());
+        QCOMPARE(s->Timer1()->interval(), 2000);
+        QVERIFY(s->Timer1()->isSingleShot());
+        QVERIFY(!WinApp::instance()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!WinStart::exists(), 5000);
+        QVERIFY(WinApp::instance()->isVisible());
+        QCOMPARE(app->phlp, true);
+    }
+};
+
+PRAVENTO_TEST_MAIN(TestShell)
+#include "tst_shell.moc"
