@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; non-zero on any failure.
+#   1. the test suite (build/), offscreen, plus one start of the real program under Xvfb;
+#   2. the real program's start-up and quit under valgrind's memcheck;
+#   3. the whole test suite again, built with AddressSanitizer and
+#      UndefinedBehaviorSanitizer (build-asan/).
+# --fast leaves out 3.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+fast=0
+[ "${1:-}" = --fast ] && fast=1
+jobs=$(nproc)
 bash tools/deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-cd build
-ctest --output-on-failure -j"$(nproc)"
+cmake --build build -j"$jobs"
+(cd build && ctest --output-on-failure -j"$jobs")
+bash tools/memcheck.sh build/bin/pravento
+if [ "$fast" -eq 0 ]; then
+  JOBS=$jobs bash tools/sanitize.sh
+fi
