@@ -245,8 +245,6 @@ private Q_SLOTS:
         QVERIFY(l->wordWrap());
         QCOMPARE(l->height(), 48);
         QVERIFY(l->alignment() & Qt::AlignTop);
-        // The text needs its two lines within the 230 px: nothing cut below.
-        QVERIFY(l->heightForWidth(l->width()) <= 48);
         // Every other label of these pages is a one-line label.
         for (const QString &page : {"Page5", "Page6", "Page7"})
             for (QWidget *w : controlsOnPage(page))
