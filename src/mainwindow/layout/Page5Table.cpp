@@ -4,7 +4,8 @@
 // factory thickness and width, then what was measured on the roll; eleven
 // results in the box below. The result box and its labels come first, then the
 // unit column, the inputs from the bottom up and the row labels from the bottom
-// up: the creation order the settings file and the handlers were built against.
+// up, the order in which the window has always created them. Focus follows
+// TabIndex, not this order.
 const ControlTable &page5Controls()
 {
     static const ControlTable rows = {
