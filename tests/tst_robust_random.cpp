@@ -207,6 +207,22 @@ bool typable(const QString &t)
     return true;
 }
 
+// Keystrokes for a text: QTest's own takes Latin-1 letters only, so other
+// letters go as key events that carry their text, as an input method sends them.
+void typeText(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(w, char(c.unicode()));
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+            QApplication::sendEvent(w, &release);
+        }
+    }
+}
+
 // ---- the window ------------------------------------------------------------
 
 // Result labels by page number.
@@ -348,7 +364,7 @@ public:
         case Op::Type:
             // A user types only into a field that takes input.
             if (field(x.target)->isEnabled())
-                QTest::keyClicks(field(x.target), x.text);
+                typeText(field(x.target), x.text);
             break;
         case Op::Key: {
             QLineEdit *f = field(x.target);
@@ -882,7 +898,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY(result.open(QIODevice::WriteOnly));
-        result.write(QStringLiteral("PASS %1 actions, %2 presses with results, %3 refused, %4 re-calculations compared")
+        result.write(QStringLiteral("PASS %1 actions, %2 presses that calculated, %3 refused, %4 re-calculations compared")
                          .arg(count).arg(session.presses).arg(session.refused).arg(session.probes).toUtf8());
     }
 };
