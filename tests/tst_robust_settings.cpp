@@ -150,7 +150,7 @@ public:
             case 0: lines = lines.mid(0, pick(kLines + 1)); break;                      // cut short
             case 1: for (int i = pick(20); i > 0; --i) lines << textLine(); break;       // too long
             case 2: if (at < lines.size()) lines[at] = junk(1 + pick(60)); break;        // binary bytes
-            case 3: if (at < 22) lines[qMin(at, int(lines.size()) - 1)] = numberLine(); break;
+            case 3: if (at < 22 && at < lines.size()) lines[at] = numberLine(); break;  // a number line
             case 4: lines.insert(qMin(at, int(lines.size())), numberLine()); break;     // shifts the rest
             case 5: if (!lines.isEmpty()) lines.removeAt(qMin(at, int(lines.size()) - 1)); break;
             case 6: crlf = true; break;
