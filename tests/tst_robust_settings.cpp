@@ -13,7 +13,9 @@
 //
 // Environment: PRAVENTO_SETTINGS_FILES=<n> (default 10000),
 // PRAVENTO_SETTINGS_SEED=<n>. On a failure the damaged file is kept beside
-// the test's settings folder and its index and seed are printed.
+// the test's settings folder and its index and seed are printed. Every 25th
+// file is read into a newly created window, the others into the window in
+// hand brought back to its design state through its controls.
 #include "testmain.h"
 
 #include "mainwindow/layout/WinApp.h"
@@ -246,11 +248,38 @@ class TestRobustSettings : public QObject
     std::array<int, 17> designRows{};
     std::array<int, 17> designCounts{};
 
-    WinApp *freshRead()
+    int createdTop = 0, createdLeft = 0;
+
+    // The window as a start finds it: a new one now and then, otherwise the
+    // one in hand brought back to its design state through its controls
+    // (creating 304 controls for each of ten thousand files would take minutes).
+    WinApp *startState(bool fresh)
     {
-        WinApp::destroyInstance();
+        if (fresh || !WinApp::exists()) {
+            WinApp::destroyInstance();
+            WinApp *w = WinApp::instance();
+            createdTop = w->Top();
+            createdLeft = w->Left();
+            return w;
+        }
+        WinApp *w = WinApp::instance();
+        w->setTop(createdTop);
+        w->setLeft(createdLeft);
+        w->pagePanel()->setCurrentIndex(0);
+        // The film kind first: it refills the packaging style list.
+        list(w, 14)->setCurrentIndex(designRows[13]);
+        for (int n = 1; n <= 17; ++n)
+            list(w, n)->setCurrentIndex(designRows[n - 1]);
+        for (int n = 1; n <= 50; ++n)
+            field(w, n)->clear();
+        return w;
+    }
+
+    WinApp *read(bool fresh)
+    {
+        WinApp *w = startState(fresh);
         App::instance()->AppOpen();
-        return WinApp::instance();
+        return w;
     }
 
     QByteArray readFile() const
@@ -369,7 +398,7 @@ private Q_SLOTS:
     {
         path = App::settingsPath();
         QFile::remove(path);
-        WinApp *w = freshRead();
+        WinApp *w = startState(true);
         for (int n = 1; n <= 17; ++n) {
             designRows[n - 1] = list(w, n)->currentIndex();
             designCounts[n - 1] = list(w, n)->count();
@@ -395,13 +424,11 @@ private Q_SLOTS:
                 QVERIFY(k.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 k.write(bytes);
             }
+            const bool fresh = i % 25 == 0;
             QFile::remove(path);
-            WinApp::destroyInstance();
-            const int createdTop = WinApp::instance()->Top();
-            const int createdLeft = WinApp::instance()->Left();
+            WinApp *w = startState(fresh);
             writeFile(bytes);
             app->AppOpen();
-            WinApp *w = WinApp::instance();
             const QString where = QStringLiteral("file %1 of seed %2 (kept at %3): ").arg(i).arg(seed).arg(kept);
 
             QString error = checkRead(w, bytes, createdTop, createdLeft);
@@ -413,8 +440,8 @@ private Q_SLOTS:
             error = checkWritten(written, first);
             QVERIFY2(error.isEmpty(), qPrintable(where + error));
 
-            // Read back into a fresh window: the same state, and the same bytes again.
-            w = freshRead();
+            // Read back: the same state, and the same bytes again.
+            w = read(fresh);
             State expected = first;
             for (QString &t : expected.texts)
                 t = asOneLine(t);
