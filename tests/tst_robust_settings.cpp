@@ -157,7 +157,10 @@ public:
             case 5: if (!lines.isEmpty()) lines.removeAt(qMin(at, int(lines.size()) - 1)); break;
             case 6: crlf = true; break;
             case 7: noFinalBreak = true; break;
-            case 8: if (at < lines.size()) lines[at] = QByteArray(50000 + pick(100000), char('0' + pick(10))); break;
+            case 8:                                                                       // long, or beyond a field
+                if (at < lines.size())
+                    lines[at] = QByteArray(pick(8) ? 500 + pick(3000) : 32760 + pick(20000), char('0' + pick(10)));
+                break;
             case 9: lines.clear(); break;                                                 // empty file
             case 10: for (int i = 0; i < 22 && i < lines.size(); ++i) lines[i] = numberLine(); break;
             case 11: if (at < lines.size()) lines[at] = lines[at] + '\r' + textLine(); break;
