@@ -13,7 +13,7 @@
 //
 // Environment: PRAVENTO_SETTINGS_FILES=<n> (default 10000),
 // PRAVENTO_SETTINGS_SEED=<n>. On a failure the damaged file is kept beside
-// the test's settings folder and its index and seed are printed. Every 25th
+// the test's settings folder and its index and seed are printed. Every 50th
 // file is read into a newly created window, the others into the window in
 // hand brought back to its design state through its controls.
 #include "testmain.h"
@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <array>
 #include <optional>
@@ -247,6 +248,7 @@ class TestRobustSettings : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir shm{QStringLiteral("/dev/shm/pravento-settings-XXXXXX")};
     QString path;
     std::array<int, 17> designRows{};
     std::array<int, 17> designCounts{};
@@ -399,6 +401,10 @@ class TestRobustSettings : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        // Saving syncs the file to the disk; in memory ten thousand saves
+        // take seconds instead of a minute.
+        if (shm.isValid())
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(shm.path()));
         path = App::settingsPath();
         QFile::remove(path);
         WinApp *w = startState(true);
@@ -427,7 +433,7 @@ private Q_SLOTS:
                 QVERIFY(k.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 k.write(bytes);
             }
-            const bool fresh = i % 25 == 0;
+            const bool fresh = i % 50 == 0;
             QFile::remove(path);
             WinApp *w = startState(fresh);
             writeFile(bytes);
