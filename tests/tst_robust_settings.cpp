@@ -438,16 +438,23 @@ private Q_SLOTS:
             WinApp *w = startState(fresh);
             writeFile(bytes);
             app->AppOpen();
-            const QString where = QStringLiteral("file %1 of seed %2 (kept at %3): ").arg(i).arg(seed).arg(kept);
+            // On a failure the file is copied where it outlives the run.
+            const auto where = [&] {
+                const QString dir = qEnvironmentVariable("PRAVENTO_TEST_TMP", QDir::tempPath());
+                const QString copy = QDir(dir).filePath(QStringLiteral("damaged-%1-%2").arg(seed).arg(i));
+                QFile::remove(copy);
+                QFile::copy(kept, copy);
+                return QStringLiteral("file %1 of seed %2 (kept as %3): ").arg(i).arg(seed).arg(copy);
+            };
 
             QString error = checkRead(w, bytes, createdTop, createdLeft);
-            QVERIFY2(error.isEmpty(), qPrintable(where + error));
+            QVERIFY2(error.isEmpty(), qPrintable(error.isEmpty() ? error : where() + error));
             const State first = windowState(w);
 
             app->AppClose();
             const QByteArray written = readFile();
             error = checkWritten(written, first);
-            QVERIFY2(error.isEmpty(), qPrintable(where + error));
+            QVERIFY2(error.isEmpty(), qPrintable(error.isEmpty() ? error : where() + error));
 
             // Read back: the same state, and the same bytes again.
             w = read(fresh);
@@ -455,9 +462,11 @@ private Q_SLOTS:
             for (QString &t : expected.texts)
                 t = asOneLine(t);
             const State again = windowState(w);
-            QVERIFY2(again == expected, qPrintable(where + QStringLiteral("read back differs: ") + diff(expected, again)));
+            QVERIFY2(again == expected,
+                     qPrintable(again == expected ? QString() : where() + QStringLiteral("read back differs: ") + diff(expected, again)));
             app->AppClose();
-            QVERIFY2(readFile() == written, qPrintable(where + QStringLiteral("a second write differs from the first")));
+            if (readFile() != written)
+                QFAIL(qPrintable(where() + QStringLiteral("a second write differs from the first")));
         }
         QFile::remove(kept);
     }
