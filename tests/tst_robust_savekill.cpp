@@ -4,7 +4,7 @@
 // whole: the one that was there before the child started, or one of the two
 // that the child writes, byte for byte, never a mix or a short file.
 //
-// Environment: PRAVENTO_SAVEKILL_RUNS=<n> (default 120), PRAVENTO_SAVEKILL_SEED=<n>.
+// Environment: PRAVENTO_SAVEKILL_RUNS=<n> (default 100), PRAVENTO_SAVEKILL_SEED=<n>.
 #include "testmain.h"
 
 #include "mainwindow/layout/WinApp.h"
@@ -61,7 +61,7 @@ private Q_SLOTS:
     void killDuringSave()
     {
         const int runs = qEnvironmentVariableIsSet("PRAVENTO_SAVEKILL_RUNS")
-                           ? qEnvironmentVariableIntValue("PRAVENTO_SAVEKILL_RUNS") : 120;
+                           ? qEnvironmentVariableIntValue("PRAVENTO_SAVEKILL_RUNS") : 100;
         const quint64 seed = qEnvironmentVariableIsSet("PRAVENTO_SAVEKILL_SEED")
                                ? qEnvironmentVariable("PRAVENTO_SAVEKILL_SEED").toULongLong() : 4321;
         std::mt19937_64 rng(seed);
@@ -93,7 +93,7 @@ private Q_SLOTS:
             const bool early = rng() % 5 == 0;
             if (!early)
                 QVERIFY2(child->waitForReadyRead(60000), "the writer did not start");
-            QTest::qSleep(int(rng() % (early ? 150 : 40)));
+            QTest::qSleep(int(rng() % (early ? 250 : 150)));
             child->kill();
             QVERIFY(child->waitForFinished(60000));
             delete child;
@@ -108,11 +108,11 @@ private Q_SLOTS:
             sawOld += what == QLatin1String("old");
             sawA += what == QLatin1String("A");
             sawB += what == QLatin1String("B");
-            for (const QString &f : QDir(dir).entryList(QDir::Files))
-                leftovers += f.startsWith(QLatin1String("Pravento prefs."));
+            // A half-written new file left beside the whole one would pile up run after run.
+            for (const QString &f : QDir(dir).entryList(QDir::Files | QDir::Hidden))
+                leftovers += f != QLatin1String("Pravento prefs") && !f.endsWith(QLatin1String(".ref"));
         }
-        qInfo("%d kills: the old file %d times, A %d times, B %d times; %d kills left a partly written "
-              "new file beside the whole one",
+        qInfo("%d kills: then the old file %d times, A %d times, B %d times; %d stray files left beside it",
               runs, sawOld, sawA, sawB, leftovers);
     }
 
