@@ -153,8 +153,12 @@ QString Format(double value, const QString &pattern)
         return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
 
     const int decimals = decimalsOf(pattern);
-    const int dot = pattern.indexOf(QLatin1Char('.'));
-    const bool grouped = pattern.left(dot < 0 ? pattern.size() : dot).contains(QLatin1Char(','));
+    bool grouped = false;
+    for (QChar c : pattern) {
+        if (c == u'.')
+            break;
+        grouped = grouped || c == u',';
+    }
 
     // The shortest decimal form that reads back as the same double: the
     // digits a person would write for it, so 2.675 rounds as "2.675" does.

@@ -1,9 +1,54 @@
 #include "calc/Calc0to3.h"
 #include "calc/CalcFrame.h"
-#include "calc/ShowOutcome.h"
+#include "calc/ResultPlaces0to3.h"
 #include "mainwindow/layout/WinApp.h"
 
 using namespace calcui;
+
+namespace calcui {
+
+const ResultSlot *filmQuantityPlaces(int unit)
+{
+    static const ResultSlot kg[] = {{"StaticText209", " m"},
+                                    {"StaticText210", " m²"},
+                                    {"StaticText211", " Ft/m"},
+                                    {"StaticText212", " Ft/m²"}};
+    static const ResultSlot m2[] = {{"StaticText209", " kg"}, {"StaticText210", " Ft/kg"}};
+    static const ResultSlot m[] = {{"StaticText209", " kg"},
+                                   {"StaticText210", " m²"},
+                                   {"StaticText211", " Ft/kg"},
+                                   {"StaticText212", " Ft/m²"}};
+    return unit == calc::UnitM2 ? m2 : unit == calc::UnitM ? m : kg;
+}
+
+const ResultSlot *stretchCheckPlaces()
+{
+    static const ResultSlot places[] = {
+        {"StaticText162", " µm"}, {"StaticText163", " %"}, {"StaticText164", " %"},
+        {"StaticText165", " kg"}, {"StaticText166", " %"}, {"StaticText167", " m"},
+        {"StaticText168", " m"},  {"StaticText169", " %"}, {"StaticText170", " %"},
+    };
+    return places;
+}
+
+const ResultSlot *elongationPlaces()
+{
+    static const ResultSlot places[] = {
+        {"StaticText171", " g"}, {"StaticText172", " %"}, {"StaticText173", " %"}};
+    return places;
+}
+
+const ResultSlot *consumptionPlaces()
+{
+    static const ResultSlot places[] = {
+        {"StaticText174", " m"}, {"StaticText175", " g"},  {"StaticText176", " Ft"},
+        {"StaticText177", " g"}, {"StaticText178", " Ft"}, {"StaticText179", " kg"},
+        {"StaticText180", " Ft"},
+    };
+    return places;
+}
+
+} // namespace calcui
 
 void WinApp::Cal0()
 {
@@ -15,19 +60,7 @@ void WinApp::Cal0()
     in.p = fieldValue(*this, "TextField4");
     in.f = calc::filmFormFactor(listIndex(*this, "PopupMenu2"));
     in.unit = listIndex(*this, "PopupMenu3");
-
-    // The same four labels in every unit; what they hold follows the unit.
-    static const ResultSlot kg[] = {{"StaticText209", " m"},
-                                    {"StaticText210", " m²"},
-                                    {"StaticText211", " Ft/m"},
-                                    {"StaticText212", " Ft/m²"}};
-    static const ResultSlot m2[] = {{"StaticText209", " kg"}, {"StaticText210", " Ft/kg"}};
-    static const ResultSlot m[] = {{"StaticText209", " kg"},
-                                   {"StaticText210", " m²"},
-                                   {"StaticText211", " Ft/kg"},
-                                   {"StaticText212", " Ft/m²"}};
-    const ResultSlot *places = in.unit == calc::UnitM2 ? m2 : in.unit == calc::UnitM ? m : kg;
-    showOutcome(*this, calc::filmQuantity(in), places);
+    showOutcome(*this, calc::filmQuantity(in), filmQuantityPlaces(in.unit), kerekito);
 }
 
 void WinApp::Cal1()
@@ -42,13 +75,7 @@ void WinApp::Cal1()
     in.GM = fieldValue(*this, "TextField10");
     in.CM = fieldValue(*this, "TextField11");
     in.W10 = fieldValue(*this, "TextField12");
-
-    static const ResultSlot places[] = {
-        {"StaticText162", " µm"}, {"StaticText163", " %"}, {"StaticText164", " %"},
-        {"StaticText165", " kg"}, {"StaticText166", " %"}, {"StaticText167", " m"},
-        {"StaticText168", " m"},  {"StaticText169", " %"}, {"StaticText170", " %"},
-    };
-    showOutcome(*this, calc::stretchCheck(in), places);
+    showOutcome(*this, calc::stretchCheck(in), stretchCheckPlaces(), kerekito);
 }
 
 void WinApp::Cal2()
@@ -61,10 +88,7 @@ void WinApp::Cal2()
     in.t = fieldValue(*this, "TextField16");
     in.M = fieldValue(*this, "TextField17");
     in.S = fieldValue(*this, "TextField18");
-
-    static const ResultSlot places[] = {
-        {"StaticText171", " g"}, {"StaticText172", " %"}, {"StaticText173", " %"}};
-    showOutcome(*this, calc::elongation(in), places);
+    showOutcome(*this, calc::elongation(in), elongationPlaces(), kerekito);
 }
 
 void WinApp::Cal3()
@@ -84,11 +108,5 @@ void WinApp::Cal3()
     in.s = fieldValue(*this, "TextField27");
     in.n = fieldValue(*this, "TextField28");
     in.p = fieldValue(*this, "TextField29");
-
-    static const ResultSlot places[] = {
-        {"StaticText174", " m"}, {"StaticText175", " g"},  {"StaticText176", " Ft"},
-        {"StaticText177", " g"}, {"StaticText178", " Ft"}, {"StaticText179", " kg"},
-        {"StaticText180", " Ft"},
-    };
-    showOutcome(*this, calc::consumption(in), places);
+    showOutcome(*this, calc::consumption(in), consumptionPlaces(), kerekito);
 }
