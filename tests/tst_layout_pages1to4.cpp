@@ -262,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(l->parentWidget()->parentWidget(), this->page(page));
         QVERIFY(l->text().isEmpty());
         QCOMPARE(WinApp::textColor(l), QColor(Qt::black));
-        QCOMPARE(l->font().pointSize(), 14);
+        QCOMPARE(l->font().pixelSize(), 14);
         QVERIFY(!l->font().bold());
         QVERIFY(l->alignment() & Qt::AlignLeft);
         QVERIFY(!l->wordWrap());
@@ -305,7 +305,7 @@ private Q_SLOTS:
         const QList<QLabel *> inside = g->findChildren<QLabel *>();
         QCOMPARE(inside.size(), 2 * lines);
         for (QLabel *l : inside) {
-            QCOMPARE(l->font().pointSize(), 14);
+            QCOMPARE(l->font().pixelSize(), 14);
             QVERIFY(!l->font().bold());
             const int line = (inContent(l).top() - r.top() - 23) / 17;
             QCOMPARE(inContent(l).top(), r.top() + 23 + 17 * line);
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QCOMPARE(t->parentWidget(), this->page(page));
         QCOMPARE(t->text(), text);
         QVERIFY(t->font().bold());
-        QCOMPARE(t->font().pointSize(), 20);
+        QCOMPARE(t->font().pixelSize(), 20);
         QCOMPARE(inContent(t), QRect(330, 14, 630, 30));
         auto *line = qobject_cast<QFrame *>(w->control(separator));
         QVERIFY(line);
