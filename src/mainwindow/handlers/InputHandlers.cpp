@@ -158,9 +158,9 @@ void WinApp::PopupMenu14_Change()
     const handlers::FilmKindLayout *layout =
         handlers::filmKindLayout(list(QStringLiteral("PopupMenu14"))->currentIndex());
     {
-        // Qt reports the emptied list (row -1) and then silently-chosen row 0
-        // while the rows are rebuilt; the packaging style's change handling
-        // runs once below, for the row the rebuilt list shows.
+        // While the rows are rebuilt Qt would report the emptied list (row -1)
+        // and then choose the first row by itself; the packaging style's change
+        // handling runs once instead, below, for the row the rebuilt list shows.
         const QSignalBlocker quiet(styles);
         styles->clear();
         if (layout) {
@@ -185,7 +185,7 @@ void WinApp::PopupMenu14_Change()
     const int before = styles->currentIndex();
     styles->setCurrentIndex(0);
     if (styles->currentIndex() == before)
-        PopupMenuN_Change(15);   // Qt raised nothing: the row was already chosen quietly
+        PopupMenuN_Change(15);   // Qt raised nothing: the row was chosen while quiet
 
     emptyStaleResults(*this, handlers::popupMenuRow(14));
     storeListChoice(*this, 14);
