@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -202,6 +203,18 @@ private Q_SLOTS:
         }
         QVERIFY(app->_OtItem_Action());
         QCOMPARE(int(app->ppage), 4);
+    }
+
+    void returnPressesTheCalculateButton()
+    {
+        WinApp *w = WinApp::instance();
+        QSignalSpy pressed(w->button("PushButton1"), &QPushButton::clicked);
+        // A list does not use Return itself, so the key reaches the window.
+        QTest::keyClick(w->list("PopupMenu17"), Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
+        QTest::keyClick(w->list("PopupMenu17"), Qt::Key_Enter);
+        QCOMPARE(pressed.count(), 2);
+        QCOMPARE(w->list("PopupMenu17")->currentIndex(), 2);
     }
 
     void positionFollowsMovesEvenWhileHidden()
