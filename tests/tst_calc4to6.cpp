@@ -706,6 +706,14 @@ private Q_SLOTS:
         // The calculation colours nothing on this page.
         QCOMPARE(::colours(w, 196, 204), QStringLiteral("BBBBBBBBB"));
 
+        // Another width to use: the next press computes with it.
+        setField(w, 49, "400");
+        QCOMPARE(press(w, 6), 0);
+        QCOMPARE(shown(196, 198), firstStage);
+        QCOMPARE(shown(199, 204),
+                 (QStringList{"0.19 m²/db", "18.80 m² össz.", "8.65 g/db", "0.86 kg össz.", "169.20 Ft",
+                              "16,920.00 Ft"}));
+
         // Without a first result on the page the next press is the first stage
         // alone again, whatever the second-stage inputs hold.
         for (int n = 196; n <= 204; ++n)
