@@ -39,7 +39,7 @@ struct ControlRow {
     // Label, field, group box and button text. For a list: its rows, one per
     // line ('\n' between rows).
     const char *text = "";
-    int textSize = 0;     // points; 0 keeps the system font's size
+    int textSize = 0;     // design text size (pixels); 0 keeps the system font's size
     unsigned flags = 0;
     int choice = 0;       // a list's design choice (ListIndex)
 };

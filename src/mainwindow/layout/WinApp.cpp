@@ -239,8 +239,11 @@ void WinApp::createControl(const ControlRow &row)
 
     if (isTextControl(row.kind)) {
         QFont f = QApplication::font();
+        // The design's text sizes come from a platform where a point is a
+        // pixel; as points at Qt's 96 dpi they would overflow the 20 px rows
+        // that the layout gives them, so they are applied as pixels.
         if (row.textSize > 0)
-            f.setPointSize(row.textSize);
+            f.setPixelSize(row.textSize);
         f.setBold(row.flags & Bold);
         w->setFont(f);
     }
