@@ -431,7 +431,7 @@ private Q_SLOTS:
         QLabel *t = win()->label(title);
         QCOMPARE(t->text(), text);
         QCOMPARE(windowRect(t), QRect(330, 14, 630, 30));
-        QCOMPARE(t->font().pointSize(), 20);
+        QCOMPARE(t->font().pixelSize(), 20);
         QVERIFY(t->font().bold());
         QCOMPARE(windowRect(win()->control(separator)), QRect(330, 52, 630, 1));
 
@@ -444,7 +444,7 @@ private Q_SLOTS:
         const QList<QLabel *> inside = g->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(inside.size(), labels);
         for (QLabel *l : inside) {
-            QCOMPARE(l->font().pointSize(), 14);
+            QCOMPARE(l->font().pixelSize(), 14);
             QVERIFY(!l->font().bold());
             QVERIFY(g->rect().contains(l->geometry()));
             const int row = windowRect(l).top() - (boxTop + 23);
@@ -467,7 +467,10 @@ private Q_SLOTS:
                 QCOMPARE(w->font().bold(), bold.contains(n));
                 const bool inBox = qobject_cast<QGroupBox *>(w->parentWidget());
                 const bool title = n == "StaticText5" || n == "StaticText6" || n == "StaticText233";
-                QCOMPARE(w->font().pointSize(), title ? 20 : inBox ? 14 : defaultSize);
+                if (title || inBox)
+                    QCOMPARE(w->font().pixelSize(), title ? 20 : 14);
+                else
+                    QCOMPARE(w->font().pointSize(), defaultSize);
             }
         QVERIFY(win()->label("StaticText224")->alignment() & Qt::AlignHCenter);
         QVERIFY(win()->label("StaticText226")->alignment() & Qt::AlignHCenter);
