@@ -998,6 +998,19 @@ private Q_SLOTS:
         if (control == QLatin1String("PopupMenu14") && moved)
             QCOMPARE(list("PopupMenu15")->currentText(), QStringLiteral("Zsugor sapka"));
     }
+
+    void wheelOverDisabledListDoesNothing()
+    {
+        WinApp *w = WinApp::instance();
+        REQUIRE_CONTROLS(w, QStringList{"PopupMenu16"});
+        QComboBox *c = w->list("PopupMenu16");
+        QVERIFY(!c->isEnabled());
+        const int before = c->currentIndex();
+        setRemembered("PopupMenu16", QStringLiteral("77"));
+        sendWheel(c, QPoint(0, -120));
+        QCOMPARE(c->currentIndex(), before);
+        QCOMPARE(remembered("PopupMenu16"), QStringLiteral("77"));
+    }
 };
 
 PRAVENTO_TEST_MAIN(TestInteraction)
