@@ -10,7 +10,7 @@ run() {
   "$exe" &
   pid=$!
   win=""
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     win=$(xdotool search --onlyvisible --name '^Pravento$' 2>/dev/null | head -n1)
     [ -n "$win" ] && break
     sleep 0.1
@@ -19,12 +19,17 @@ run() {
     echo "main window did not appear"; kill "$pid"; exit 1
   fi
   echo "main window appeared: $(xwininfo -id "$win" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
-  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.3
-  xdotool key ctrl+q
-  for _ in $(seq 1 50); do
+  # Without a window manager the window gets the keyboard only when asked;
+  # under load the first key can arrive before that, so ask again.
+  for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+    sleep 0.5
+    xdotool key ctrl+q
+    for _ in $(seq 1 100); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
   done
   if kill -0 "$pid" 2>/dev/null; then
     echo "program did not quit"; kill "$pid"; exit 1

@@ -22,4 +22,30 @@ double filmFormFactor(int listIndex)
     return listIndex == 1 ? 2 : 1;
 }
 
+int firstZero(std::initializer_list<double> required)
+{
+    int i = 0;
+    for (double v : required) {
+        if (v == 0)
+            return i;
+        ++i;
+    }
+    return -1;
+}
+
+} // namespace calc
+
+namespace calc {
+
+Calculation calculationFor(int page, int filmKindIndex)
+{
+    static const Calculation byPage[] = {Calculation::Cal0, Calculation::Cal1, Calculation::Cal2,
+                                         Calculation::Cal3, Calculation::Cal4, Calculation::Cal5};
+    if (page >= 0 && page <= 5)
+        return byPage[page];
+    if (page == 6)
+        return (filmKindIndex == 0 || filmKindIndex == 1) ? Calculation::Cal6a : Calculation::Cal6b;
+    return Calculation::None;
+}
+
 } // namespace calc

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+
 // What every calculation shares, on plain numbers.
 
 namespace calc {
@@ -15,5 +19,59 @@ double filmTypeDensity(int listIndex);
 
 // 2 for "Féltömlő/tömlő" (row 1), else 1.
 double filmFormFactor(int listIndex);
+
+// Position in `required` of the first value that is exactly 0 (so -0 too),
+// or -1 when none is: the order is the order the inputs are tested in.
+int firstZero(std::initializer_list<double> required);
+
+// How a run of a calculation ends.
+enum class Status {
+    Done,           // results to show
+    RequiredZero,   // a required input is 0: the error, nothing else shown
+    Skipped,        // nothing to do at all: no error, nothing shown
+};
+
+// One result as its label shows it: the value, or "-" in place of a price
+// that cannot be given; a colour only where a deviation judges it.
+struct Result {
+    double value = 0;
+    bool dash = false;
+    bool coloured = false;
+    Verdict verdict = Verdict::Green;
+};
+
+// A run's outcome: on Done the first `count` results in label order.
+template <std::size_t N>
+struct Outcome {
+    Status status = Status::Done;
+    int zeroInput = -1;       // on RequiredZero: position in the required list
+    std::size_t count = 0;
+    std::array<Result, N> results{};
+
+    void add(double value) { results[count++].value = value; }
+    void addDash() { results[count++].dash = true; }
+    void add(double value, Verdict v)
+    {
+        Result &r = results[count++];
+        r.value = value;
+        r.coloured = true;
+        r.verdict = v;
+    }
+};
+
+} // namespace calc
+
+namespace calc {
+
+// The calculation that a press of the calculate button runs.
+enum class Calculation { None, Cal0, Cal1, Cal2, Cal3, Cal4, Cal5, Cal6a, Cal6b };
+
+// By the visible page (0..6); on the seventh page the film kind list's row
+// decides: "Síkfólia" and "Féltömlő" take the film variant, anything else
+// (the shrink hood, or no row) the shrink hood variant. Any other page: None.
+Calculation calculationFor(int page, int filmKindIndex);
+
+// The film kind list only counts on the seventh page.
+inline bool needsFilmKind(int page) { return page == 6; }
 
 } // namespace calc

@@ -1,28 +1,232 @@
 #include "calc/Number.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
+#include <cstring>
+#include <limits>
+#include <system_error>
 
-// First version: plain reading and fixed-point formatting. The rounding and
-// grouping rules are refined with their tests.
+// Both functions work on plain ASCII with fixed separators so that the
+// system locale (Qt sets the C library's from the environment) never changes
+// what a user's figure means or how a result looks.
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+// Overflow or underflow of a decimal text that from_chars refused as out of
+// range: the decimal exponent of its first significant digit tells which.
+double outOfRange(const char *text, std::size_t length)
+{
+    const char *p = text;
+    const char *end = text + length;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    long position = 0;          // digits before the point, leading zeros skipped
+    bool significant = false;
+    bool afterPoint = false;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (!significant) {
+            if (*p == '0') {
+                if (afterPoint)
+                    --position;
+                continue;
+            }
+            significant = true;
+        }
+        if (!afterPoint)
+            ++position;
+    }
+    long exponent = 0;
+    if (p < end) {   // 'e'
+        ++p;
+        const bool minus = *p == '-';
+        if (*p == '-' || *p == '+')
+            ++p;
+        for (; p < end; ++p) {
+            if (exponent < 100000000L)
+                exponent = exponent * 10 + (*p - '0');
+        }
+        if (minus)
+            exponent = -exponent;
+    }
+    const double magnitude = (significant && position + exponent > 0)
+                                 ? std::numeric_limits<double>::infinity()
+                                 : 0.0;
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
 
 double Val(const QString &text)
 {
-    std::string s = text.trimmed().toStdString();
-    for (char &c : s)
-        if (c == ',')
-            c = '.';
-    return std::strtod(s.c_str(), nullptr);
+    const QChar *c = text.constData();
+    const QChar *end = c + text.size();
+    while (c < end && c->isSpace())
+        ++c;
+
+    // The longest leading decimal number, copied as ASCII with '.' as its
+    // point. Long digit runs are kept whole: they decide the value's size.
+    std::string s;
+    s.reserve(32);
+    const QChar *p = c;
+    if (p < end && (*p == u'-' || *p == u'+')) {
+        if (*p == u'-')
+            s.push_back('-');
+        ++p;
+    }
+    bool digits = false;
+    while (p < end && isDigit(*p)) {
+        s.push_back(char(p->unicode()));
+        digits = true;
+        ++p;
+    }
+    if (p < end && (*p == u'.' || *p == u',')) {
+        const QChar *q = p + 1;
+        std::string fraction;
+        while (q < end && isDigit(*q)) {
+            fraction.push_back(char(q->unicode()));
+            ++q;
+        }
+        if (digits || !fraction.empty()) {
+            s.push_back('.');
+            s += fraction;
+            digits = true;
+            p = q;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (p < end && (*p == u'e' || *p == u'E')) {
+        const QChar *q = p + 1;
+        std::string exponent = "e";
+        if (q < end && (*q == u'-' || *q == u'+')) {
+            exponent.push_back(char(q->unicode()));
+            ++q;
+        }
+        bool expDigits = false;
+        while (q < end && isDigit(*q)) {
+            exponent.push_back(char(q->unicode()));
+            expDigits = true;
+            ++q;
+        }
+        if (expDigits)
+            s += exponent;
+    }
+
+    double value = 0;
+    const char *first = s.data();
+    const char *last = first + s.size();
+    // from_chars takes no '+' and reads the sign itself only as '-'.
+    const auto r = std::from_chars(first, last, value, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range)
+        return outOfRange(first, s.size());
+    if (r.ec != std::errc())
+        return 0;
+    return value;
 }
 
 int decimalsOf(const QString &pattern)
 {
     const int dot = pattern.indexOf(QLatin1Char('.'));
-    return dot < 0 ? 0 : int(pattern.size() - dot - 1);
+    if (dot < 0)
+        return 0;
+    int zeros = 0;
+    for (int i = dot + 1; i < pattern.size() && pattern.at(i) == u'0'; ++i)
+        ++zeros;
+    return zeros;
 }
 
 QString Format(double value, const QString &pattern)
 {
-    return QString::number(value, 'f', decimalsOf(pattern));
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
+
+    const int decimals = decimalsOf(pattern);
+    bool grouped = false;
+    for (QChar c : pattern) {
+        if (c == u'.')
+            break;
+        grouped = grouped || c == u',';
+    }
+
+    // The shortest decimal form that reads back as the same double: the
+    // digits a person would write for it, so 2.675 rounds as "2.675" does.
+    char sci[40];
+    const auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific);
+    const char *e = static_cast<const char *>(std::memchr(sci, 'e', std::size_t(r.ptr - sci)));
+    char mantissa[24];
+    int count = 0;
+    for (const char *p = sci; p < e; ++p)
+        if (*p != '.')
+            mantissa[count++] = *p;
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), r.ptr, exponent);
+
+    // mantissa[i] stands at decimal place (exponent - i): place 0 is the
+    // units. Keep the places down to -decimals, rounding half away from zero.
+    const int intDigits = exponent >= 0 ? exponent + 1 : 0;
+    const int total = intDigits + decimals;   // digits shown, before any carry
+    std::string shown(std::size_t(total) + 1, '0');   // one spare place for a carry
+    // shown[0] is the carry place; shown[1 + j] is place (intDigits - 1 - j).
+    for (int i = 0; i < count; ++i) {
+        const int place = exponent - i;
+        const int j = intDigits - 1 - place;
+        if (j >= total)
+            break;
+        if (j >= 0)
+            shown[std::size_t(j) + 1] = mantissa[i];
+    }
+    // The first digit dropped decides the rounding: 5 or more rounds the
+    // magnitude up, which is away from zero whatever the sign.
+    const int dropped = exponent + decimals + 1;   // mantissa index of place -decimals-1
+    if (dropped >= 0 && dropped < count && mantissa[dropped] >= '5') {
+        int k = total;
+        while (shown[std::size_t(k)] == '9') {
+            shown[std::size_t(k)] = '0';
+            --k;
+        }
+        ++shown[std::size_t(k)];
+    }
+
+    const char *digitsStart = shown.data();
+    int intCount = intDigits + 1;   // carry place included
+    while (intCount > 0 && *digitsStart == '0') {
+        ++digitsStart;
+        --intCount;
+    }
+    const char *fraction = shown.data() + 1 + intDigits;
+
+    bool allZero = intCount == 0;
+    for (int j = 0; allZero && j < decimals; ++j)
+        allZero = fraction[j] == '0';
+
+    std::string out;
+    out.reserve(std::size_t(intCount + intCount / 3 + decimals + 3));
+    if (value < 0 && !allZero)
+        out.push_back('-');
+    if (intCount == 0) {
+        out.push_back('0');
+    } else {
+        for (int j = 0; j < intCount; ++j) {
+            if (grouped && j > 0 && (intCount - j) % 3 == 0)
+                out.push_back(',');
+            out.push_back(digitsStart[j]);
+        }
+    }
+    if (decimals > 0) {
+        out.push_back('.');
+        out.append(fraction, std::size_t(decimals));
+    }
+    return QString::fromLatin1(out.data(), int(out.size()));
 }

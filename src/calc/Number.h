@@ -11,7 +11,11 @@ double Val(const QString &text);
 
 // The value with a number format pattern "-###,###,###,###" followed by
 // nothing or "." and one to six zeros: that many decimals, thousands
-// grouped with ",", "." as the decimal point.
+// grouped with ",", "." as the decimal point, "0" before the point of a
+// value below one, every integer digit however many. Rounds half away from
+// zero the shortest decimal form that reads back as the same double (2.675
+// gives "2.68"); shows no minus sign when every digit shown is 0.
+// Infinities are "∞" and "-∞", not-a-number "NaN".
 QString Format(double value, const QString &pattern);
 
 // Decimals that a pattern asks for: the zeros after its ".".

@@ -424,6 +424,8 @@ bool WinApp::eventFilter(QObject *watched, QEvent *event)
         isField ? TextFieldN_MouseExit(n) : PopupMenuN_MouseExit(n);
         break;
     case QEvent::Wheel:
+        if (isList && !static_cast<QWidget *>(watched)->isEnabled())
+            return true;   // a disabled list takes no input, the wheel included
         if (isList) {
             // Qt's own wheel handling steps differently: one row per event
             // here, the wheel turned towards the user being the next row.

@@ -1,0 +1,236 @@
+// What a press of the calculate button costs: reading the figures, the
+// arithmetic, formatting the results, and the whole road through the window.
+#include "app/App.h"
+#include "calc/Calc0to3.h"
+#include "calc/Number.h"
+#include "calc/ResultPlaces0to3.h"
+#include "mainwindow/layout/WinApp.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+const QString kTwoDecimals = QStringLiteral("-###,###,###,###.00");
+
+// ---- numbers ----------------------------------------------------------------
+
+void BM_ValPlain(benchmark::State &state)
+{
+    const QString text = QStringLiteral("1540.6427");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Val(text));
+}
+BENCHMARK(BM_ValPlain);
+
+void BM_ValDecimalComma(benchmark::State &state)
+{
+    const QString text = QStringLiteral("  17,5 kg");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Val(text));
+}
+BENCHMARK(BM_ValDecimalComma);
+
+void BM_ValNoNumber(benchmark::State &state)
+{
+    const QString text = QStringLiteral("abc");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Val(text));
+}
+BENCHMARK(BM_ValNoNumber);
+
+void BM_ValExponentOutOfRange(benchmark::State &state)
+{
+    const QString text = QStringLiteral("1e400");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Val(text));
+}
+BENCHMARK(BM_ValExponentOutOfRange);
+
+void BM_FormatDecimals(benchmark::State &state)
+{
+    // Arg: decimals of the pattern, 0..6.
+    QString pattern = QStringLiteral("-###,###,###,###");
+    if (state.range(0) > 0)
+        pattern += QLatin1Char('.') + QString(int(state.range(0)), QLatin1Char('0'));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Format(1234.5678, pattern));
+}
+BENCHMARK(BM_FormatDecimals)->DenseRange(0, 6, 2);
+
+void BM_FormatSmall(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Format(-0.7561, kTwoDecimals));
+}
+BENCHMARK(BM_FormatSmall);
+
+void BM_FormatLarge(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Format(1234567890123456.0, kTwoDecimals));
+}
+BENCHMARK(BM_FormatLarge);
+
+void BM_FormatHuge(benchmark::State &state)
+{
+    // Every one of the 309 integer digits printed.
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Format(std::numeric_limits<double>::max(), kTwoDecimals));
+}
+BENCHMARK(BM_FormatHuge);
+
+void BM_FormatInfinity(benchmark::State &state)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Format(inf, kTwoDecimals));
+}
+BENCHMARK(BM_FormatInfinity);
+
+// ---- the calculations on plain numbers -------------------------------------------
+
+void BM_FilmQuantity(benchmark::State &state)
+{
+    calc::FilmQuantityInput in;
+    in.rho = 0.92;
+    in.t = 23;
+    in.w = 500;
+    in.q = 100;
+    in.p = 500;
+    in.unit = int(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(calc::filmQuantity(in));
+    }
+}
+BENCHMARK(BM_FilmQuantity)->Arg(0)->Arg(1)->Arg(2);
+
+calc::StretchCheckInput stretchInput()
+{
+    calc::StretchCheckInput in;
+    in.rho = 0.92;
+    in.w = 500;
+    in.tN = 23;
+    in.GI = 17.5;
+    in.CN = 1200;
+    in.LN = 1500;
+    in.GM = 17.3;
+    in.CM = 1250;
+    in.W10 = 105;
+    return in;
+}
+
+void BM_StretchCheck(benchmark::State &state)
+{
+    calc::StretchCheckInput in = stretchInput();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(calc::stretchCheck(in));
+    }
+}
+BENCHMARK(BM_StretchCheck);
+
+void BM_Elongation(benchmark::State &state)
+{
+    calc::ElongationInput in;
+    in.rho = 0.92;
+    in.w = 500;
+    in.n = 10;
+    in.P = 4.8;
+    in.t = 23;
+    in.M = 200;
+    in.S = 150;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(calc::elongation(in));
+    }
+}
+BENCHMARK(BM_Elongation);
+
+calc::ConsumptionInput consumptionInput()
+{
+    calc::ConsumptionInput in;
+    in.rho = 0.92;
+    in.w = 500;
+    in.t = 23;
+    in.P = 4;
+    in.H = 1.5;
+    in.ov = 150;
+    in.ou = 150;
+    in.nb = 3;
+    in.nt = 3;
+    in.s = 200;
+    in.n = 10;
+    in.p = 500;
+    return in;
+}
+
+void BM_Consumption(benchmark::State &state)
+{
+    calc::ConsumptionInput in = consumptionInput();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(calc::consumption(in));
+    }
+}
+BENCHMARK(BM_Consumption);
+
+// The nine results of the data check formatted and ordered, without widgets.
+void BM_StretchCheckEffects(benchmark::State &state)
+{
+    const auto out = calc::stretchCheck(stretchInput());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calcui::effectsOf(out, calcui::stretchCheckPlaces(), kTwoDecimals));
+}
+BENCHMARK(BM_StretchCheckEffects);
+
+// ---- through the window -------------------------------------------------------
+
+void pressOnPage(benchmark::State &state, int page,
+                 std::initializer_list<std::pair<const char *, const char *>> fields)
+{
+    WinApp *w = WinApp::instance();
+    w->pagePanel()->setCurrentIndex(page);
+    for (const auto &f : fields)
+        w->field(QString::fromLatin1(f.first))->setText(QString::fromUtf8(f.second));
+    QPushButton *button = w->button(QStringLiteral("PushButton1"));
+    for (auto _ : state)
+        button->click();
+}
+
+void BM_WindowStretchCheck(benchmark::State &state)
+{
+    pressOnPage(state, 1,
+                {{"TextField5", "500"}, {"TextField6", "23"}, {"TextField7", "17,5"},
+                 {"TextField8", "1200"}, {"TextField9", "1500"}, {"TextField10", "17.3"},
+                 {"TextField11", "1250"}, {"TextField12", "105"}});
+}
+BENCHMARK(BM_WindowStretchCheck);
+
+void BM_WindowConsumption(benchmark::State &state)
+{
+    pressOnPage(state, 3,
+                {{"TextField19", "500"}, {"TextField20", "23"}, {"TextField21", "4"},
+                 {"TextField22", "1,5"}, {"TextField23", "150"}, {"TextField24", "150"},
+                 {"TextField25", "3"}, {"TextField26", "3"}, {"TextField27", "200"},
+                 {"TextField28", "10"}, {"TextField29", "500"}});
+}
+BENCHMARK(BM_WindowConsumption);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    App app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,789 @@
+// The film check, the shrink hood check and the bag quantity page: the pure
+// calculations on numbers, then the same calculations through the window
+// (texts, colours, the required-field error, the two presses of the bag page).
+#include "testmain.h"
+
+#include "app/Alert.h"
+#include "calc/Calc4to6.h"
+#include "mainwindow/layout/WinApp.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <cmath>
+#include <limits>
+
+using namespace calc;
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+const double Inf = std::numeric_limits<double>::infinity();
+
+// The worked figures are given to four decimals.
+bool sameNumber(double actual, double expected)
+{
+    if (std::isnan(expected))
+        return std::isnan(actual);
+    if (std::isinf(expected))
+        return actual == expected;
+    return std::isfinite(actual) && std::fabs(actual - expected) <= 6e-5;
+}
+
+#define COMPARE_NUMBER(actual, expected)                                                           \
+    QVERIFY2(sameNumber((actual), (expected)),                                                     \
+             qPrintable(QStringLiteral(#actual " = %1, expected %2")                               \
+                            .arg((actual), 0, 'g', 17)                                             \
+                            .arg((expected), 0, 'g', 17)))
+
+char colourLetter(Verdict v)
+{
+    return v == Verdict::Green ? 'G' : 'R';
+}
+
+const QString kRequiredError = QStringLiteral("Hiba!\nA csillaggal jelölt mezők egyike sem lehet nulla!");
+
+// What a label shows: its text and G, R or B (black) for its colour.
+QString labelState(WinApp *w, int number)
+{
+    QLabel *l = w->label(QStringLiteral("StaticText%1").arg(number));
+    const QColor c = WinApp::textColor(l);
+    const char letter = c == QColor(0, 180, 0) ? 'G' : c == QColor(180, 0, 0) ? 'R' : c == QColor(Qt::black) ? 'B' : '?';
+    return l->text() + QLatin1Char('|') + QLatin1Char(letter);
+}
+
+QStringList labelStates(WinApp *w, int first, int last)
+{
+    QStringList out;
+    for (int n = first; n <= last; ++n)
+        out << labelState(w, n);
+    return out;
+}
+
+QString labelText(WinApp *w, int number)
+{
+    return w->label(QStringLiteral("StaticText%1").arg(number))->text();
+}
+
+QString colours(WinApp *w, int first, int last)
+{
+    QString out;
+    for (int n = first; n <= last; ++n)
+        out += labelState(w, n).back();
+    return out;
+}
+
+void setField(WinApp *w, int n, const QString &text)
+{
+    w->field(QStringLiteral("TextField%1").arg(n))->setText(text);
+}
+
+void setList(WinApp *w, int n, int row)
+{
+    w->list(QStringLiteral("PopupMenu%1").arg(n))->setCurrentIndex(row);
+}
+
+bool enabled(WinApp *w, const char *name)
+{
+    return w->control(QString::fromLatin1(name))->isEnabled();
+}
+
+// Presses "Számolás" with the page shown; returns how often it beeped.
+int press(WinApp *w, int page)
+{
+    int beeps = 0;
+    setBeepHook([&beeps] { ++beeps; });
+    w->pagePanel()->setCurrentIndex(page);
+    w->button("PushButton1")->click();
+    setBeepHook(nullptr);
+    return beeps;
+}
+
+// The page controls are created by the layout of pages five to seven.
+#define REQUIRE_PAGES_5_TO_7(w)                                                                    \
+    do {                                                                                           \
+        if (!(w)->field("TextField30"))                                                            \
+            QSKIP("the controls of pages five to seven are not in the layout yet");               \
+    } while (0)
+
+// Film check inputs: film type row, film form row, unit row, then tn, wn, wm, q, Gm, Ce, m10.
+FilmCheckInput filmInput(const QVector<double> &v)
+{
+    FilmCheckInput in;
+    in.rho = filmTypeDensity(int(v[0]));
+    in.filmForm = int(v[1]);
+    in.knownUnit = int(v[2]);
+    in.tn = v[3];
+    in.wn = v[4];
+    in.wm = v[5];
+    in.q = v[6];
+    in.Gm = v[7];
+    in.Ce = v[8];
+    in.m10 = v[9];
+    return in;
+}
+
+// The film check's colour of each result label, in label order 181..191;
+// "-" for the net weight, which is never coloured.
+QString filmColours(const FilmCheckResult &r)
+{
+    const Verdict v[] = {r.thickness, r.thickness, Verdict::Green, r.netWeight, r.netWeight,
+                         r.length, r.length, r.length, r.area, r.area, r.area};
+    QString out;
+    for (int i = 0; i < 11; ++i)
+        out += i == 2 ? QLatin1Char('-') : QLatin1Char(colourLetter(v[i]));
+    return out;
+}
+
+} // namespace
+
+class TestCalc4to6 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup()
+    {
+        setBeepHook(nullptr);
+        WinApp::destroyInstance();
+    }
+
+    // ---- film check on numbers ------------------------------------------
+
+    void filmCheckValues_data()
+    {
+        QTest::addColumn<QVector<double>>("in");
+        // tc, dt, Nm, W, dW, Lf, Lr, dL, Af, Ar, dA
+        QTest::addColumn<QVector<double>>("out");
+        QTest::addColumn<QString>("colours");
+
+        const QVector<double> flat = {0, 0, 0, 20, 500, 490, 10, 11, 1000, 88};
+        auto with = [](QVector<double> v, int i, double x) { v[i] = x; return v; };
+
+        QTest::newRow("flat film, kg") << flat
+            << QVector<double>{19.5209, -2.3957, 10, 10.4545, -4.3478, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
+            << "GG-RRRRRRRR";
+        QTest::newRow("kg: the known quantity is not used") << with(flat, 6, 12345)
+            << QVector<double>{19.5209, -2.3957, 10, 10.4545, -4.3478, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
+            << "GG-RRRRRRRR";
+        QTest::newRow("m²: calculated net weight is the net weight") << with(with(flat, 2, 1), 6, 777)
+            << QVector<double>{19.5209, -2.3957, 10, 10, 0, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
+            << "GG-GGRRRRRR";
+        QTest::newRow("m: weight of q metres") << with(with(flat, 2, 2), 6, 1100)
+            << QVector<double>{19.5209, -2.3957, 10, 9.68, 3.3058, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
+            << "GG-RRRRRRRR";
+        QTest::newRow("unit list without a row counts as m") << with(with(flat, 2, -1), 6, 1100)
+            << QVector<double>{19.5209, -2.3957, 10, 9.68, 3.3058, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
+            << "GG-RRRRRRRR";
+        QTest::newRow("half-tube doubles both widths") << with(with(flat, 1, 1), 9, 176)
+            << QVector<double>{19.5209, -2.3957, 10, 10.4545, -4.3478, 543.4783, 568.1818, -4.3478, 543.4783, 556.8182, -2.3957}
+            << "GG-RRRRRRRR";
+        QTest::newRow("film form without a row is flat") << with(flat, 1, -1)
+            << QVector<double>{19.5209, -2.3957, 10, 10.4545, -4.3478, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
+            << "GG-RRRRRRRR";
+        QTest::newRow("roll meets the factory data") << with(with(flat, 5, 500), 9, 92)
+            << QVector<double>{20, 0, 10, 10, 0, 1086.9565, 1086.9565, 0, 543.4783, 543.4783, 0}
+            << "GG-GGGGGGGG";
+        QTest::newRow("PVC film") << with(with(flat, 0, 4), 9, 124.4)
+            << QVector<double>{19.529, -2.3548, 10, 10.4502, -4.3077, 769.2308, 803.8585, -4.3077, 384.6154, 393.8907, -2.3548}
+            << "GG-RRRRRRRR";
+        QTest::newRow("core heavier than the roll: negative, finite") << with(flat, 7, 0.5)
+            << QVector<double>{19.5209, -2.3957, -0.5, -0.5227, -4.3478, -54.3478, -56.8182, -4.3478, -27.1739, -27.8409, -2.3957}
+            << "GG-RRRRRRRR";
+        QTest::newRow("zero net weight, kg") << with(flat, 7, 1)
+            << QVector<double>{19.5209, -2.3957, 0, 0, NaN, 0, 0, NaN, 0, 0, NaN}
+            << "GG-RRRRRRRR";
+        QTest::newRow("zero net weight, m") << with(with(flat, 7, 1), 2, 2)
+            << QVector<double>{19.5209, -2.3957, 0, 0.0880, -100, 0, 0, NaN, 0, 0, NaN}
+            << "GG-RRRRRRRR";
+        QTest::newRow("no film type, kg") << with(flat, 0, -1)
+            << QVector<double>{Inf, Inf, 10, NaN, NaN, Inf, NaN, NaN, Inf, NaN, NaN}
+            << "RR-RRRRRRRR";
+        QTest::newRow("no film type, m²") << with(with(flat, 0, -1), 2, 1)
+            << QVector<double>{Inf, Inf, 10, 10, 0, Inf, NaN, NaN, Inf, NaN, NaN}
+            << "RR-GGRRRRRR";
+        QTest::newRow("no film type, m") << with(with(flat, 0, -1), 2, 2)
+            << QVector<double>{Inf, Inf, 10, NaN, NaN, Inf, NaN, NaN, Inf, NaN, NaN}
+            << "RR-RRRRRRRR";
+    }
+
+    void filmCheckValues()
+    {
+        QFETCH(QVector<double>, in);
+        QFETCH(QVector<double>, out);
+        QFETCH(QString, colours);
+        const FilmCheckResult r = filmCheck(filmInput(in));
+        COMPARE_NUMBER(r.tc, out[0]);
+        COMPARE_NUMBER(r.dt, out[1]);
+        COMPARE_NUMBER(r.Nm, out[2]);
+        COMPARE_NUMBER(r.W, out[3]);
+        COMPARE_NUMBER(r.dW, out[4]);
+        COMPARE_NUMBER(r.Lf, out[5]);
+        COMPARE_NUMBER(r.Lr, out[6]);
+        COMPARE_NUMBER(r.dL, out[7]);
+        COMPARE_NUMBER(r.Af, out[8]);
+        COMPARE_NUMBER(r.Ar, out[9]);
+        COMPARE_NUMBER(r.dA, out[10]);
+        QCOMPARE(filmColours(r), colours);
+    }
+
+    // Rows whose deviations land exactly on a threshold in double arithmetic:
+    // 4 for the thickness, 2 for the others; a deviation at its threshold is red.
+    void filmCheckThresholds_data()
+    {
+        QTest::addColumn<double>("m10");
+        QTest::addColumn<double>("deviation");   // every deviation of the row
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("at 4: all red") << 23.92 << 4.0 << "RR-RRRRRRRR";
+        QTest::newRow("just below 4: thickness green, the rest red") << 23.917 << 3.98696 << "GG-RRRRRRRR";
+        QTest::newRow("at 2: thickness green, the rest red") << 23.46 << 2.0 << "GG-RRRRRRRR";
+        QTest::newRow("just below 2: all green") << 23.457 << 1.98696 << "GG-GGGGGGGG";
+    }
+
+    void filmCheckThresholds()
+    {
+        QFETCH(double, m10);
+        QFETCH(double, deviation);
+        QFETCH(QString, colours);
+        // Measured width equal to the nominal one: all four deviations are the same.
+        const FilmCheckResult r = filmCheck(filmInput({0, 0, 0, 10, 250, 250, 10, 11, 1000, m10}));
+        if (deviation == 4.0 || deviation == 2.0) {
+            QCOMPARE(r.dt, deviation);
+            QCOMPARE(r.dL, deviation);
+            QCOMPARE(r.dA, deviation);
+            QCOMPARE(r.dW, deviation);
+        } else {
+            for (double d : {r.dt, r.dL, r.dA, r.dW})
+                QVERIFY(std::fabs(d - deviation) < 1e-5);
+        }
+        QCOMPARE(filmColours(r), colours);
+    }
+
+    // ---- shrink hood check on numbers -----------------------------------
+
+    void hoodCheck_data()
+    {
+        QTest::addColumn<int>("filmType");
+        QTest::addColumn<QVector<double>>("in");    // t, a, b, c, G
+        QTest::addColumn<QVector<double>>("out");   // A, Gc, dG, tc, dt
+        QTest::addColumn<char>("colour");
+        QTest::newRow("example, 230 g") << 0 << QVector<double>{50, 200, 1200, 1500, 230}
+                                        << QVector<double>{4.8, 220.8, -4.0, 52.0833, 4.1667} << 'G';
+        QTest::newRow("example, 250 g") << 0 << QVector<double>{50, 200, 1200, 1500, 250}
+                                        << QVector<double>{4.8, 220.8, -11.68, 56.6123, 13.2246} << 'R';
+        QTest::newRow("weight within 5, thickness not: red") << 0 << QVector<double>{50, 200, 1200, 1500, 232.2}
+                                        << QVector<double>{4.8, 220.8, -4.9096, 52.5815, 5.1630} << 'R';
+        QTest::newRow("weight beyond 5, thickness within: green") << 0 << QVector<double>{50, 200, 1200, 1500, 210}
+                                        << QVector<double>{4.8, 220.8, 5.1429, 47.5543, -4.8913} << 'G';
+        QTest::newRow("thickness deviation exactly 5: red") << 0 << QVector<double>{10, 200, 1200, 1500, 46.368}
+                                        << QVector<double>{4.8, 44.16, -4.7619, 10.5, 5.0} << 'R';
+        QTest::newRow("thickness deviation exactly -5: red") << 0 << QVector<double>{50, 250, 500, 1000, 87.4}
+                                        << QVector<double>{2.0, 92.0, 5.2632, 47.5, -5.0} << 'R';
+        QTest::newRow("thickness deviation 4.999: green") << 0 << QVector<double>{10, 200, 1200, 1500, 46.3676}
+                                        << QVector<double>{4.8, 44.16, -4.7611, 10.4999, 4.9991} << 'G';
+        QTest::newRow("PET film") << 6 << QVector<double>{50, 200, 1200, 1500, 340}
+                                  << QVector<double>{4.8, 336.0, -1.1765, 50.5952, 1.1905} << 'G';
+        QTest::newRow("no film type: infinite thickness, red") << -1 << QVector<double>{50, 200, 1200, 1500, 230}
+                                        << QVector<double>{4.8, 0, -100, Inf, Inf} << 'R';
+        QTest::newRow("hood area 0 from a negative size: red") << 0 << QVector<double>{50, -600, 1200, 1500, 230}
+                                        << QVector<double>{0, 0, -100, Inf, Inf} << 'R';
+    }
+
+    void hoodCheck()
+    {
+        QFETCH(int, filmType);
+        QFETCH(QVector<double>, in);
+        QFETCH(QVector<double>, out);
+        QFETCH(char, colour);
+        HoodCheckInput input;
+        input.rho = filmTypeDensity(filmType);
+        input.t = in[0];
+        input.a = in[1];
+        input.b = in[2];
+        input.c = in[3];
+        input.G = in[4];
+        const HoodCheckResult r = calc::hoodCheck(input);
+        COMPARE_NUMBER(r.A, out[0]);
+        COMPARE_NUMBER(r.Gc, out[1]);
+        COMPARE_NUMBER(r.dG, out[2]);
+        COMPARE_NUMBER(r.tc, out[3]);
+        COMPARE_NUMBER(r.dt, out[4]);
+        if (std::fabs(out[4]) == 5.0)
+            QCOMPARE(std::fabs(r.dt), 5.0);   // really on the threshold, not near it
+        QCOMPARE(colourLetter(r.verdict), colour);
+    }
+
+    // ---- bag quantity, both stages, on numbers ---------------------------
+
+    void bagStages_data()
+    {
+        // filmKind, style, film type row, t, L, B, H, F, S, n, U, p, priceUnit
+        QTest::addColumn<QVector<double>>("in");
+        // k, c, P, W, width, A, G, A*n, G*n/1000 | m, Au, An, Gu, Gt, Cp, Ct
+        QTest::addColumn<QVector<double>>("out");
+
+        const QVector<double> base = {0, 0, 0, 50, 300, 200, 100, 50, 20, 100, 800, 900, 0};
+        auto with = [](QVector<double> v, int i, double x) { v[i] = x; return v; };
+
+        QTest::newRow("flat, full wrapping, Ft/kg") << base
+            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
+                               1, 0.376, 37.6, 17.296, 1.7296, 15.5664, 1556.64};
+        QTest::newRow("flat, full wrapping, Ft/m²") << with(base, 12, 1)
+            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
+                               1, 0.376, 37.6, 17.296, 1.7296, 338.4, 33840};
+        QTest::newRow("price unit without a row is per m²") << with(base, 12, -1)
+            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
+                               1, 0.376, 37.6, 17.296, 1.7296, 338.4, 33840};
+        QTest::newRow("flat, band wrapping") << with(base, 1, 1)
+            << QVector<double>{1, 0.8, 470, 350, 350, 0.329, 15.134, 32.9, 1.5134,
+                               2, 0.752, 75.2, 34.592, 3.4592, 31.1328, 3113.28};
+        QTest::newRow("flat, no style row") << with(base, 1, -1)
+            << QVector<double>{1, 1.2, 470, 390, 390, 0.3666, 16.8636, 36.66, 1.68636,
+                               1, 0.376, 37.6, 17.296, 1.7296, 15.5664, 1556.64};
+        QTest::newRow("half-tube, full wrapping") << with(base, 0, 1)
+            << QVector<double>{1, 1.2, 470, 390, 390, 0.3666, 16.8636, 36.66, 1.68636,
+                               2, 0.752, 75.2, 34.592, 3.4592, 31.1328, 3113.28};
+        QTest::newRow("half-tube, band wrapping") << with(with(base, 0, 1), 1, 1)
+            << QVector<double>{1, 0.8, 470, 350, 350, 0.329, 15.134, 32.9, 1.5134,
+                               2, 0.752, 75.2, 34.592, 3.4592, 31.1328, 3113.28};
+        QTest::newRow("half-tube, no style row") << with(with(base, 0, 1), 1, -1)
+            << QVector<double>{1, 1.2, 470, 390, 390, 0.3666, 16.8636, 36.66, 1.68636,
+                               2, 0.752, 75.2, 34.592, 3.4592, 31.1328, 3113.28};
+        QTest::newRow("no film type: weights and kg costs 0") << with(base, 2, -1)
+            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 0, 36.66, 0,
+                               1, 0.376, 37.6, 0, 0, 0, 0};
+        QTest::newRow("no packs: totals 0") << with(base, 9, 0)
+            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 0, 0,
+                               1, 0.376, 0, 17.296, 0, 15.5664, 0};
+        QTest::newRow("no film width: second stage 0") << with(base, 10, 0)
+            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
+                               1, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("no price: costs 0") << with(base, 11, 0)
+            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
+                               1, 0.376, 37.6, 17.296, 1.7296, 0, 0};
+    }
+
+    void bagStages()
+    {
+        QFETCH(QVector<double>, in);
+        QFETCH(QVector<double>, out);
+        BagInput b;
+        b.filmKind = int(in[0]);
+        b.style = int(in[1]);
+        b.rho = filmTypeDensity(int(in[2]));
+        b.t = in[3];
+        b.L = in[4];
+        b.B = in[5];
+        b.H = in[6];
+        b.F = in[7];
+        b.S = in[8];
+        b.n = in[9];
+        b.U = in[10];
+        b.p = in[11];
+        b.priceUnit = int(in[12]);
+        const BagFirstStage f = bagFirstStage(b);
+        COMPARE_NUMBER(f.k, out[0]);
+        COMPARE_NUMBER(f.c, out[1]);
+        COMPARE_NUMBER(f.P, out[2]);
+        COMPARE_NUMBER(f.W, out[3]);
+        COMPARE_NUMBER(f.width, out[4]);
+        COMPARE_NUMBER(f.A, out[5]);
+        COMPARE_NUMBER(f.G, out[6]);
+        COMPARE_NUMBER(f.areaTotal, out[7]);
+        COMPARE_NUMBER(f.weightTotal, out[8]);
+        const BagSecondStage s = bagSecondStage(b, f);
+        COMPARE_NUMBER(s.m, out[9]);
+        COMPARE_NUMBER(s.Au, out[10]);
+        COMPARE_NUMBER(s.An, out[11]);
+        COMPARE_NUMBER(s.Gu, out[12]);
+        COMPARE_NUMBER(s.Gt, out[13]);
+        COMPARE_NUMBER(s.Cp, out[14]);
+        COMPARE_NUMBER(s.Ct, out[15]);
+    }
+
+    // ---- shrink hood variant on numbers ----------------------------------
+
+    void hoodSize_data()
+    {
+        QTest::addColumn<int>("filmType");
+        QTest::addColumn<QVector<double>>("in");    // t, L, B, H, n
+        QTest::addColumn<QVector<double>>("out");   // Bq, g, Lq, h, A, G, Gn
+        QTest::newRow("500 x 500 x 400") << 0 << QVector<double>{100, 500, 500, 400, 100}
+            << QVector<double>{525, 262.5, 525, 728.75, 1.530375, 140.7945, 14.07945};
+        QTest::newRow("400 x 300 x 200") << 0 << QVector<double>{30, 400, 300, 200, 100}
+            << QVector<double>{315, 157.5, 420, 393.25, 0.5780775, 15.954939, 1.5954939};
+        QTest::newRow("no film type: weights 0") << -1 << QVector<double>{100, 500, 500, 400, 100}
+            << QVector<double>{525, 262.5, 525, 728.75, 1.530375, 0, 0};
+        QTest::newRow("no packs: total 0") << 0 << QVector<double>{100, 500, 500, 400, 0}
+            << QVector<double>{525, 262.5, 525, 728.75, 1.530375, 140.7945, 0};
+    }
+
+    void hoodSize()
+    {
+        QFETCH(int, filmType);
+        QFETCH(QVector<double>, in);
+        QFETCH(QVector<double>, out);
+        HoodSizeInput h;
+        h.rho = filmTypeDensity(filmType);
+        h.t = in[0];
+        h.L = in[1];
+        h.B = in[2];
+        h.H = in[3];
+        h.n = in[4];
+        const HoodSizeResult r = calc::hoodSize(h);
+        COMPARE_NUMBER(r.Bq, out[0]);
+        COMPARE_NUMBER(r.g, out[1]);
+        COMPARE_NUMBER(r.Lq, out[2]);
+        COMPARE_NUMBER(r.h, out[3]);
+        COMPARE_NUMBER(r.A, out[4]);
+        COMPARE_NUMBER(r.G, out[5]);
+        COMPARE_NUMBER(r.Gn, out[6]);
+    }
+
+    // ---- through the window ----------------------------------------------
+
+    void filmCheckWindow_data()
+    {
+        // film type, form, unit rows; TextField35..41 texts; the eleven labels
+        QTest::addColumn<QVector<int>>("lists");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("colours");
+        const QStringList flat = {"20", "500", "490", "10", "11", "1000", "88"};
+        QTest::newRow("flat film, kg") << QVector<int>{0, 0, 0} << flat
+            << QStringList{"19.52 µm", "-2.40 %", "10.00 kg", "10.45 kg", "-4.35 %", "1,086.96 m",
+                           "1,136.36 m", "-4.35 %", "543.48 m²", "556.82 m²", "-2.40 %"}
+            << "GGBRRRRRRRR";
+        QTest::newRow("half-tube, m") << QVector<int>{0, 1, 2}
+            << QStringList{"20", "500", "490", "1100", "11", "1000", "176"}
+            << QStringList{"19.52 µm", "-2.40 %", "10.00 kg", "19.36 kg", "-48.35 %", "543.48 m",
+                           "568.18 m", "-4.35 %", "543.48 m²", "556.82 m²", "-2.40 %"}
+            << "GGBRRRRRRRR";
+        QTest::newRow("zero net weight") << QVector<int>{0, 0, 0}
+            << QStringList{"20", "500", "490", "10", "1", "1000", "88"}
+            << QStringList{"19.52 µm", "-2.40 %", "0.00 kg", "0.00 kg", "NaN %", "0.00 m",
+                           "0.00 m", "NaN %", "0.00 m²", "0.00 m²", "NaN %"}
+            << "GGBRRRRRRRR";
+        QTest::newRow("no film type") << QVector<int>{-1, 0, 1} << flat
+            << QStringList{"∞ µm", "∞ %", "10.00 kg", "10.00 kg", "0.00 %", "∞ m",
+                           "NaN m", "NaN %", "∞ m²", "NaN m²", "NaN %"}
+            << "RRBGGRRRRRR";
+        QTest::newRow("thickness at 4, the rest at 2: the thresholds differ")
+            << QVector<int>{0, 0, 0} << QStringList{"10", "250", "250", "1", "11", "1000", "23.92"}
+            << QStringList{"10.40 µm", "4.00 %", "10.00 kg", "9.62 kg", "4.00 %", "4,347.83 m",
+                           "4,180.60 m", "4.00 %", "1,086.96 m²", "1,045.15 m²", "4.00 %"}
+            << "RRBRRRRRRRR";
+        QTest::newRow("all at 2: thickness green") << QVector<int>{0, 0, 0}
+            << QStringList{"10", "250", "250", "1", "11", "1000", "23.46"}
+            << QStringList{"10.20 µm", "2.00 %", "10.00 kg", "9.80 kg", "2.00 %", "4,347.83 m",
+                           "4,262.57 m", "2.00 %", "1,086.96 m²", "1,065.64 m²", "2.00 %"}
+            << "GGBRRRRRRRR";
+    }
+
+    void filmCheckWindow()
+    {
+        QFETCH(QVector<int>, lists);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, colours);
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        setList(w, 10, lists[0]);
+        setList(w, 11, lists[1]);
+        setList(w, 12, lists[2]);
+        for (int i = 0; i < 7; ++i)
+            setField(w, 35 + i, fields[i]);
+        QCOMPARE(press(w, 4), 0);
+        QStringList shown;
+        for (int n = 181; n <= 191; ++n)
+            shown << labelText(w, n);
+        QCOMPARE(shown, texts);
+        QCOMPARE(::colours(w, 181, 191), colours);
+    }
+
+    void hoodCheckWindow_data()
+    {
+        QTest::addColumn<int>("filmType");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("230 g: green") << 0 << "230"
+            << QStringList{"220.80 g", "-4.00 %", "52.08 µm", "4.17 %"} << "BGGG";
+        QTest::newRow("250 g: red") << 0 << "250"
+            << QStringList{"220.80 g", "-11.68 %", "56.61 µm", "13.22 %"} << "BRRR";
+        QTest::newRow("weight deviation takes the thickness colour") << 0 << "232.2"
+            << QStringList{"220.80 g", "-4.91 %", "52.58 µm", "5.16 %"} << "BRRR";
+        QTest::newRow("no film type: infinite, red") << -1 << "230"
+            << QStringList{"0.00 g", "-100.00 %", "∞ µm", "∞ %"} << "BRRR";
+    }
+
+    void hoodCheckWindow()
+    {
+        QFETCH(int, filmType);
+        QFETCH(QString, weight);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, colours);
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        setList(w, 9, filmType);
+        const QStringList in = {"50", "200", "1200", "1500", weight};
+        for (int i = 0; i < 5; ++i)
+            setField(w, 30 + i, in[i]);
+        QCOMPARE(press(w, 5), 0);
+        QCOMPARE((QStringList{labelText(w, 192), labelText(w, 193), labelText(w, 194), labelText(w, 195)}),
+                 texts);
+        QCOMPARE(::colours(w, 192, 195), colours);
+    }
+
+    // Each colour is set while every result label of the page is still
+    // empty: a half-written page never shows new texts in old colours.
+    void coloursBeforeTexts_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("film check") << 4;
+        QTest::newRow("shrink hood check") << 5;
+    }
+
+    void coloursBeforeTexts()
+    {
+        QFETCH(int, page);
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        const int first = page == 4 ? 181 : 192;
+        const int last = page == 4 ? 191 : 195;
+        const QStringList in = page == 4 ? QStringList{"20", "500", "490", "10", "11", "1000", "88"}
+                                         : QStringList{"50", "200", "1200", "1500", "230"};
+        const int firstField = page == 4 ? 35 : 30;
+        for (int i = 0; i < in.size(); ++i)
+            setField(w, firstField + i, in[i]);
+
+        struct Watcher : QObject {
+            WinApp *w;
+            int first, last, paletteChanges = 0, textsAlreadyWritten = 0;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::PaletteChange) {
+                    ++paletteChanges;
+                    for (int n = first; n <= last; ++n)
+                        if (!labelText(w, n).isEmpty())
+                            ++textsAlreadyWritten;
+                }
+                return false;
+            }
+        } watcher;
+        watcher.w = w;
+        watcher.first = first;
+        watcher.last = last;
+        for (int n = first; n <= last; ++n)
+            w->label(QStringLiteral("StaticText%1").arg(n))->installEventFilter(&watcher);
+        QCOMPARE(press(w, page), 0);
+        for (int n = first; n <= last; ++n)
+            w->label(QStringLiteral("StaticText%1").arg(n))->removeEventFilter(&watcher);
+        QCOMPARE(watcher.paletteChanges, page == 4 ? 10 : 3);
+        QCOMPARE(watcher.textsAlreadyWritten, 0);
+        QVERIFY(!labelText(w, last).isEmpty());
+    }
+
+    // Each starred field, one at a time, read as zero: the beep, the error
+    // text, and nothing else on the page changes.
+    void requiredFieldError_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("filmKind");   // the seventh page's film kind row
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("zero");
+        const char *zeros[] = {"", "0", "0.00", "-0", "abc"};
+        int z = 0;
+        for (int f = 35; f <= 41; ++f)
+            QTest::addRow("film check, TextField%d", f) << 4 << 0 << f << QString::fromLatin1(zeros[z++ % 5]);
+        for (int f = 30; f <= 34; ++f)
+            QTest::addRow("hood check, TextField%d", f) << 5 << 0 << f << QString::fromLatin1(zeros[z++ % 5]);
+        for (int f = 42; f <= 47; ++f)
+            QTest::addRow("bag page, film, TextField%d", f) << 6 << 0 << f << QString::fromLatin1(zeros[z++ % 5]);
+        for (int f = 42; f <= 45; ++f)
+            QTest::addRow("bag page, hood, TextField%d", f) << 6 << 2 << f << QString::fromLatin1(zeros[z++ % 5]);
+    }
+
+    void requiredFieldError()
+    {
+        QFETCH(int, page);
+        QFETCH(int, filmKind);
+        QFETCH(int, field);
+        QFETCH(QString, zero);
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        int first = 0, last = 0;
+        QStringList in;
+        int firstField = 0;
+        switch (page) {
+        case 4: first = 181; last = 191; firstField = 35; in = {"20", "500", "490", "10", "11", "1000", "88"}; break;
+        case 5: first = 192; last = 195; firstField = 30; in = {"50", "200", "1200", "1500", "250"}; break;
+        default: first = 196; last = 204; firstField = 42; in = {"50", "300", "200", "100", "50", "20"}; break;
+        }
+        if (page == 6)
+            setList(w, 14, filmKind);
+        for (int i = 0; i < in.size(); ++i)
+            setField(w, firstField + i, in[i]);
+        // A successful run first, so there are results and colours to keep.
+        QCOMPARE(press(w, page), 0);
+        QVERIFY(!labelText(w, page == 6 && filmKind == 0 ? 196 : page == 6 ? 199 : first).isEmpty());
+
+        setField(w, field, zero);
+        const QStringList before = labelStates(w, first, last);
+        const bool secondStageEnabled = page == 6 && enabled(w, "TextField49");
+        w->label("StaticText34")->clear();
+        QCOMPARE(press(w, page), 1);
+        QCOMPARE(w->label("StaticText34")->text(), kRequiredError);
+        QCOMPARE(labelStates(w, first, last), before);
+        if (page == 6) {
+            for (const char *name : {"TextField49", "TextField50", "PopupMenu16"})
+                QCOMPARE(enabled(w, name), secondStageEnabled);
+        }
+    }
+
+    // Only zero is refused; a negative required value is computed as it is.
+    void negativeRequiredValuePasses()
+    {
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        const QStringList in = {"50", "200", "1200", "1500", "-5"};
+        for (int i = 0; i < 5; ++i)
+            setField(w, 30 + i, in[i]);
+        w->label("StaticText34")->clear();
+        QCOMPARE(press(w, 5), 0);
+        QVERIFY(w->label("StaticText34")->text().isEmpty());
+        QCOMPARE(labelText(w, 193), QStringLiteral("-4,516.00 %"));
+    }
+
+    // The seventh page: the first press computes the film width to buy and
+    // opens the second-stage inputs; the next press computes both stages.
+    void bagPageTwoPresses()
+    {
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        setList(w, 13, 0);
+        setList(w, 14, 0);
+        setList(w, 15, 0);
+        const QStringList in = {"50", "300", "200", "100", "50", "20", "100"};
+        for (int i = 0; i < in.size(); ++i)
+            setField(w, 42 + i, in[i]);
+        for (const char *name : {"TextField49", "TextField50", "PopupMenu16"})
+            QVERIFY(!enabled(w, name));
+        QVERIFY(labelText(w, 196).isEmpty());
+
+        const QStringList firstStage = {"780.00 mm", "0.37 m²/db | 16.86 g/db", "36.66 m² | 1.69 kg"};
+        const QStringList noSecondStage = {"", "", "", "", "", ""};
+        auto shown = [w](int from, int to) {
+            QStringList out;
+            for (int n = from; n <= to; ++n)
+                out << labelText(w, n);
+            return out;
+        };
+
+        QCOMPARE(press(w, 6), 0);
+        QCOMPARE(shown(196, 198), firstStage);
+        QCOMPARE(shown(199, 204), noSecondStage);
+        for (const char *name : {"TextField49", "TextField50", "PopupMenu16"})
+            QVERIFY(enabled(w, name));
+
+        setField(w, 49, "800");
+        setField(w, 50, "900");
+        setList(w, 16, 0);
+        QCOMPARE(press(w, 6), 0);
+        QCOMPARE(shown(196, 198), firstStage);
+        QCOMPARE(shown(199, 204),
+                 (QStringList{"0.38 m²/db", "37.60 m² össz.", "17.30 g/db", "1.73 kg össz.", "15.57 Ft",
+                              "1,556.64 Ft"}));
+
+        setList(w, 16, 1);
+        QCOMPARE(press(w, 6), 0);
+        QCOMPARE(shown(196, 198), firstStage);
+        QCOMPARE(shown(199, 204),
+                 (QStringList{"0.38 m²/db", "37.60 m² össz.", "17.30 g/db", "1.73 kg össz.", "338.40 Ft",
+                              "33,840.00 Ft"}));
+        // The calculation colours nothing on this page.
+        QCOMPARE(::colours(w, 196, 204), QStringLiteral("BBBBBBBBB"));
+
+        // Another width to use: the next press computes with it.
+        setField(w, 49, "400");
+        QCOMPARE(press(w, 6), 0);
+        QCOMPARE(shown(196, 198), firstStage);
+        QCOMPARE(shown(199, 204),
+                 (QStringList{"0.19 m²/db", "18.80 m² össz.", "8.65 g/db", "0.86 kg össz.", "169.20 Ft",
+                              "16,920.00 Ft"}));
+
+        // Without a first result on the page the next press is the first stage
+        // alone again, whatever the second-stage inputs hold.
+        for (int n = 196; n <= 204; ++n)
+            w->label(QStringLiteral("StaticText%1").arg(n))->clear();
+        QCOMPARE(press(w, 6), 0);
+        QCOMPARE(shown(196, 198), firstStage);
+        QCOMPARE(shown(199, 204), noSecondStage);
+    }
+
+    void bagPageEmptySecondStageInputsShowZero()
+    {
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        setList(w, 14, 1);
+        const QStringList in = {"50", "300", "200", "100", "50", "20", ""};
+        for (int i = 0; i < in.size(); ++i)
+            setField(w, 42 + i, in[i]);
+        QCOMPARE(press(w, 6), 0);
+        QCOMPARE(labelText(w, 196), QStringLiteral("390.00 mm"));
+        QCOMPARE(labelText(w, 198), QStringLiteral("0.00 m² | 0.00 kg"));
+        QCOMPARE(press(w, 6), 0);
+        QCOMPARE(labelText(w, 199), QStringLiteral("0.00 m²/db"));
+        QCOMPARE(labelText(w, 203), QStringLiteral("0.00 Ft"));
+        QCOMPARE(labelText(w, 204), QStringLiteral("0.00 Ft"));
+    }
+
+    // The hood variant writes its five labels and nothing else: no first
+    // stage, no second-stage inputs, no colours.
+    void hoodVariant_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("two decimals") << QStringLiteral("-###,###,###,###.00")
+            << QStringList{"(2x 262.50) x", "525.00 x", "728.75 mm", "140.79 g/db", "14.08 kg"};
+        QTest::newRow("no decimals") << QStringLiteral("-###,###,###,###")
+            << QStringList{"(2x 263) x", "525 x", "729 mm", "141 g/db", "14 kg"};
+    }
+
+    void hoodVariant()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, texts);
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        setList(w, 13, 0);
+        setList(w, 14, 2);
+        // The hood needs neither the sealing frame nor the waste strip.
+        const QStringList in = {"100", "500", "500", "400", "", "", "100"};
+        for (int i = 0; i < in.size(); ++i)
+            setField(w, 42 + i, in[i]);
+        setField(w, 49, "800");
+        setField(w, 50, "900");
+        const bool inputsEnabled[] = {enabled(w, "TextField49"), enabled(w, "TextField50"),
+                                      enabled(w, "PopupMenu16")};
+        w->kerekito = pattern;
+        QCOMPARE(press(w, 6), 0);
+        QStringList shown;
+        for (int n = 199; n <= 203; ++n)
+            shown << labelText(w, n);
+        QCOMPARE(shown, texts);
+        for (int n : {196, 197, 198, 204})
+            QVERIFY(labelText(w, n).isEmpty());
+        QCOMPARE(::colours(w, 196, 204), QStringLiteral("BBBBBBBBB"));
+        QCOMPARE(w->field("TextField49")->text(), QStringLiteral("800"));
+        QCOMPARE(w->field("TextField50")->text(), QStringLiteral("900"));
+        QCOMPARE(enabled(w, "TextField49"), inputsEnabled[0]);
+        QCOMPARE(enabled(w, "TextField50"), inputsEnabled[1]);
+        QCOMPARE(enabled(w, "PopupMenu16"), inputsEnabled[2]);
+    }
+};
+
+PRAVENTO_TEST_MAIN(TestCalc4to6)
+#include "tst_calc4to6.moc"

@@ -1,0 +1,660 @@
+// The settings file: what the first quit writes, the byte-for-byte round
+// trip, the restore through the controls' own change handling, damaged
+// files, and writes that cannot complete.
+#include "testmain.h"
+
+#include "app/MenuBar1.h"
+#include "mainwindow/layout/WinApp.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using TextMap = QMap<int, QString>;
+
+namespace {
+constexpr int kLines = 73;
+const std::array<int, 17> kDesignRows{0, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
+
+QString listName(int n) { return QStringLiteral("PopupMenu%1").arg(n); }
+QString fieldName(int n) { return QStringLiteral("TextField%1").arg(n); }
+
+// Every list and field that the file restores exists on the window.
+bool fullWindow()
+{
+    WinApp *w = WinApp::instance();
+    for (int n = 1; n <= 17; ++n)
+        if (!w->list(listName(n)))
+            return false;
+    for (int n = 1; n <= 50; ++n)
+        if (!w->field(fieldName(n)))
+            return false;
+    return true;
+}
+
+#define REQUIRE_FULL_WINDOW()                                                                     \
+    do {                                                                                          \
+        if (!fullWindow())                                                                        \
+            QSKIP("the pages' lists and fields are not all on the window yet");                   \
+    } while (0)
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<no file>");
+    return f.readAll();
+}
+
+// A whole file from its 73 values: position, page, rows, texts, help.
+QByteArray fileOf(int top, int left, int page, const std::array<int, 17> &rows,
+                  const QStringList &texts, bool help)
+{
+    QByteArray b;
+    b += QByteArray::number(top) + '\n' + QByteArray::number(left) + "\n\n\n";
+    b += QByteArray::number(page) + '\n';
+    for (int r : rows)
+        b += QByteArray::number(r) + '\n';
+    for (int i = 0; i < 50; ++i)
+        b += (i < texts.size() ? texts.at(i) : QString()).toUtf8() + '\n';
+    b += help ? "1\n" : "0\n";
+    return b;
+}
+
+// The file's lines (each ended by "\n"), one entry a line.
+QList<QByteArray> linesOf(QByteArray bytes)
+{
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    return bytes.split('\n');
+}
+
+// A file with some of its lines replaced (1-based line numbers); `count`
+// cuts it short or lengthens it with the lines given beyond 73.
+QByteArray edited(const QByteArray &base, const QMap<int, QByteArray> &lines, int count = kLines,
+                  bool finalLineEnd = true)
+{
+    QList<QByteArray> l = linesOf(base);
+    while (l.size() < count)
+        l.append(QByteArray());
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        l[it.key() - 1] = it.value();
+    l = l.mid(0, count);
+    QByteArray b = l.join('\n');
+    if (finalLineEnd && count > 0)
+        b += '\n';
+    return b;
+}
+
+QStringList noTexts()
+{
+    return QStringList(50, QString());
+}
+
+// App holds what the controls show.
+void verifyAppFollowsControls()
+{
+    App *app = App::instance();
+    WinApp *w = WinApp::instance();
+    QCOMPARE(app->pwt, w->Top());
+    QCOMPARE(app->pwl, w->Left());
+    QCOMPARE(int(app->ppage), w->pagePanel()->currentIndex());
+    for (int n = 1; n <= 17; ++n)
+        if (QComboBox *c = w->list(listName(n)))
+            QCOMPARE(int(app->pp[n - 1]), c->currentIndex());
+    for (int n = 1; n <= 50; ++n)
+        if (QLineEdit *f = w->field(fieldName(n)))
+            QCOMPARE(app->tf[n - 1], f->text());
+}
+
+// Lowers the largest file this process may write, as a full disk would
+// stop a write; SIGXFSZ is ignored so the write fails instead of the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit l = m_old;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+}
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+    QString m_configHome;
+
+    QString path() const { return App::settingsPath(); }
+
+    // A window position whose title strip lies well inside the main screen.
+    static QPoint onScreen()
+    {
+        const QRect g = QGuiApplication::primaryScreen()->geometry();
+        return g.topLeft() + QPoint(30, 40);
+    }
+
+    // The design state as a file, at a position on the screen.
+    static QByteArray designFile(bool help = true)
+    {
+        const QPoint p = onScreen();
+        return fileOf(p.y(), p.x(), 0, kDesignRows, noTexts(), help);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+        QVERIFY(!m_configHome.isEmpty());
+        QCOMPARE(App::settingsPath(), QDir(m_configHome).filePath("Pravento prefs"));
+    }
+
+    void init()
+    {
+        qputenv("XDG_CONFIG_HOME", m_configHome.toLocal8Bit());
+        WinApp::destroyInstance();
+        QFile::remove(path());
+    }
+
+    void cleanup()
+    {
+        qputenv("XDG_CONFIG_HOME", m_configHome.toLocal8Bit());
+        WinApp::destroyInstance();
+        QFile::remove(path());
+    }
+
+    // ---- what the program writes --------------------------------------------
+
+    void firstStartWritesTheDesignState()
+    {
+        App *app = App::instance();
+        app->AppOpen();
+        WinApp *w = WinApp::instance();
+        const int top = w->Top(), left = w->Left();
+        app->AppClose();
+
+        QByteArray expected = QByteArray::number(top) + '\n' + QByteArray::number(left) + "\n\n\n";
+        expected += "0\n0\n0\n0\n5\n5\n5\n";                 // page, PopupMenu1..6
+        for (int line = 12; line <= 21; ++line)
+            expected += "0\n";
+        expected += "2\n";                                    // PopupMenu17: "x.00"
+        expected += QByteArray(50, '\n');                     // the fields
+        expected += "1\n";                                    // help box shown
+        const QByteArray written = readFile(path());
+        QCOMPARE(written, expected);
+        QCOMPARE(written.count('\n'), kLines);
+    }
+
+    void folderIsCreatedWhenMissing()
+    {
+        QTemporaryDir tmp;
+        const QString home = QDir(tmp.path()).filePath("not/yet/there");
+        qputenv("XDG_CONFIG_HOME", home.toLocal8Bit());
+        App::instance()->AppOpen();
+        App::instance()->AppClose();
+        QCOMPARE(readFile(QDir(home).filePath("Pravento prefs")).count('\n'), kLines);
+    }
+
+    void lineBreaksInTextsBecomeBlanks()
+    {
+        App *app = App::instance();
+        app->AppOpen();
+        app->tf[0] = QStringLiteral("a\nb");
+        app->tf[1] = QStringLiteral("c\r\nd\re\n");
+        app->tf[49] = QStringLiteral("\n");
+        app->AppClose();
+        const QList<QByteArray> lines = linesOf(readFile(path()));
+        QCOMPARE(lines.size(), kLines);
+        QCOMPARE(lines.at(22), QByteArray("a b"));
+        QCOMPARE(lines.at(23), QByteArray("c d e "));
+        QCOMPARE(lines.at(71), QByteArray(" "));
+        QCOMPARE(lines.at(72), QByteArray("1"));
+    }
+
+    // ---- reading back -------------------------------------------------------------
+
+    void roundTripIsByteForByte_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("film");      // PopupMenu14
+        QTest::addColumn<int>("style");     // PopupMenu15
+        QTest::addColumn<bool>("help");
+        QTest::addColumn<QPoint>("shift");  // from the on-screen position
+        QTest::newRow("flat film, belt wrapping, help hidden") << 5 << 0 << 1 << false << QPoint(0, 0);
+        QTest::newRow("shrink hood, window left of the screen") << 6 << 2 << 0 << true << QPoint(-600, 0);
+        QTest::newRow("half-tube, window above the screen's top") << 3 << 1 << 0 << true << QPoint(5, -55);
+    }
+
+    void roundTripIsByteForByte()
+    {
+        REQUIRE_FULL_WINDOW();
+        QFETCH(int, page);
+        QFETCH(int, film);
+        QFETCH(int, style);
+        QFETCH(bool, help);
+        QFETCH(QPoint, shift);
+
+        // A row of each list that is not its design choice where it has one.
+        std::array<int, 17> rows{};
+        WinApp *w = WinApp::instance();
+        for (int n = 1; n <= 17; ++n) {
+            const int count = w->list(listName(n))->count();
+            rows[n - 1] = (kDesignRows[n - 1] + 1 + n) % count;
+        }
+        rows[13] = film;
+        rows[14] = style;
+        WinApp::destroyInstance();
+
+        QStringList texts = noTexts();
+        const char *samples[] = {
+            "12,5", "  leading blanks", "trailing blanks  ", " both ", "árvíztűrő tükörfúrógép",
+            "ÁÉÍÓÖŐÚÜŰ", "µm² g/cm³", "1\t2", "📦 raklap", "a\u00a0b", "100", "0.92", "-3",
+            "x", "\"idézőjel\"", "Ft/m²",
+        };
+        for (int i = 0; i < 50; ++i)
+            texts[i] = QString::fromUtf8(samples[i % (sizeof samples / sizeof *samples)]);
+        texts[23] = QString(); // an empty field among the filled ones
+        texts[48] = QStringLiteral(" második lépcső ");
+        texts[49] = QStringLiteral("ő");
+
+        const QPoint pos = onScreen() + shift;
+        const QByteArray file = fileOf(pos.y(), pos.x(), page, rows, texts, help);
+        writeFile(path(), file);
+
+        App *app = App::instance();
+        app->AppOpen();
+        w = WinApp::instance();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(app->pwt, pos.y());
+        QCOMPARE(app->pwl, pos.x());
+        QCOMPARE(w->pos(), pos);
+        QCOMPARE(int(app->ppage), page);
+        for (int n = 1; n <= 17; ++n)
+            QCOMPARE(int(app->pp[n - 1]), rows[n - 1]);
+        for (int n = 1; n <= 50; ++n)
+            QCOMPARE(app->tf[n - 1], texts[n - 1]);
+        QCOMPARE(app->phlp, help);
+        verifyAppFollowsControls();
+
+        QFile::remove(path());
+        app->AppClose();
+        QCOMPARE(readFile(path()), file);
+    }
+
+    void restoreGoesThroughTheControls()
+    {
+        REQUIRE_FULL_WINDOW();
+        const QPoint pos = onScreen() + QPoint(7, 9);
+        std::array<int, 17> rows = kDesignRows;
+        rows[2] = 1;   // PopupMenu3 "m²"
+        rows[13] = 2;  // PopupMenu14 "Zsugor sapka"
+        rows[14] = 0;
+        rows[16] = 4;  // four decimals
+        QStringList texts = noTexts();
+        for (int n = 42; n <= 48; ++n)
+            texts[n - 1] = QString::number(n * 10);
+        texts[48] = QStringLiteral("1200");
+        texts[49] = QStringLiteral("35,5");
+        writeFile(path(), fileOf(pos.y(), pos.x(), 6, rows, texts, false));
+
+        App *app = App::instance();
+        app->AppOpen();
+        WinApp *w = WinApp::instance();
+
+        // Lines 1 and 2, although Qt raises no moved event for a hidden window.
+        QVERIFY(!w->isVisible());
+        QCOMPARE(QPoint(w->Left(), w->Top()), pos);
+        QCOMPARE(QPoint(app->pwl, app->pwt), pos);
+        // Line 5.
+        QCOMPARE(w->pagePanel()->currentIndex(), 6);
+        QCOMPARE(int(app->ppage), 6);
+        // Line 22: the number format follows the restored precision.
+        QCOMPARE(w->kerekito, QStringLiteral("-###,###,###,###.0000"));
+        QCOMPARE(int(app->pp[16]), 4);
+        // Line 19 before line 20: PopupMenu15 holds the shrink hood's single row.
+        QComboBox *style = w->list("PopupMenu15");
+        QCOMPARE(w->list("PopupMenu14")->currentText(), QStringLiteral("Zsugor sapka"));
+        if (style->count() != 1)
+            QSKIP("the film kind list does not refill the packaging style list yet");
+        QCOMPARE(style->itemText(0), QStringLiteral("Zsugor sapka"));
+        QCOMPARE(style->currentIndex(), 0);
+        QVERIFY(!style->isEnabled());
+        QCOMPARE(int(app->pp[13]), 2);
+        QCOMPARE(int(app->pp[14]), 0);
+        // Lines 71 and 72 keep their texts in disabled fields.
+        QCOMPARE(w->field("TextField49")->text(), QStringLiteral("1200"));
+        QCOMPARE(w->field("TextField50")->text(), QStringLiteral("35,5"));
+        QVERIFY(!w->field("TextField49")->isEnabled());
+        QVERIFY(!w->field("TextField50")->isEnabled());
+        QVERIFY(!w->list("PopupMenu16")->isEnabled());
+        QCOMPARE(app->tf[48], QStringLiteral("1200"));
+        QCOMPARE(app->tf[49], QStringLiteral("35,5"));
+        // Line 8: the first page's labels of the "m²" unit.
+        if (!w->label("StaticText15"))
+            QSKIP("the first page's labels are not on the window yet");
+        QCOMPARE(w->label("StaticText15")->text(), QStringLiteral("Ft/m²"));
+        QCOMPARE(w->label("StaticText9")->text(), QStringLiteral("Fólia szélessége:"));
+        QCOMPARE(w->label("StaticText205")->text(), QStringLiteral("Súlya:"));
+        QCOMPARE(w->label("StaticText206")->text(), QStringLiteral("Egységára:"));
+        QVERIFY(w->label("StaticText207")->text().isEmpty());
+        // Line 73: only the flag; the layout waits for the splash timer.
+        QCOMPARE(app->phlp, false);
+        QVERIFY(!w->control("GroupBox1")->isHidden());
+        QCOMPARE(w->contentHeight(), 780);
+        verifyAppFollowsControls();
+    }
+
+    void styleRowBeyondTheRefilledRowsIsIgnored()
+    {
+        REQUIRE_FULL_WINDOW();
+        std::array<int, 17> rows = kDesignRows;
+        rows[13] = 1;  // "Féltömlő": a single packaging style row
+        rows[14] = 1;
+        const QPoint pos = onScreen();
+        writeFile(path(), fileOf(pos.y(), pos.x(), 6, rows, noTexts(), true));
+        App::instance()->AppOpen();
+        QComboBox *style = WinApp::instance()->list("PopupMenu15");
+        if (style->count() != 1)
+            QSKIP("the film kind list does not refill the packaging style list yet");
+        QCOMPARE(style->currentIndex(), 0);
+        QCOMPARE(int(App::instance()->pp[14]), 0);
+        QCOMPARE(int(App::instance()->pp[13]), 1);
+    }
+
+    // ---- damaged files ----------------------------------------------------------------
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("creationPosition");  // the window stays where it was made
+        QTest::addColumn<QPoint>("position");        // else here
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<TextMap>("texts");  // field number to text; others empty
+        QTest::addColumn<bool>("help");
+
+        const QPoint p = onScreen();
+        const QByteArray base = designFile();
+        const QList<int> design(kDesignRows.begin(), kDesignRows.end());
+        const QList<int> allZero(17, 0);
+        const QMap<int, QString> none;
+        auto rowsWith = [&](QMap<int, int> changes) {
+            QList<int> r = design;
+            for (auto it = changes.begin(); it != changes.end(); ++it)
+                r[it.key() - 1] = it.value();
+            return r;
+        };
+
+        QTest::newRow("empty file") << QByteArray() << false << QPoint(0, 0) << 0 << allZero << none << true;
+        QTest::newRow("a single line end") << QByteArray("\n") << false << QPoint(0, 0) << 0 << allZero << none << true;
+        {
+            // Lines 1 to 10; the missing number lines give 0.
+            QList<int> r = allZero;
+            r[2] = 2;
+            r[3] = 7;
+            r[4] = 5;
+            QTest::newRow("10 lines")
+                << edited(base, {{5, "3"}, {8, "2"}, {9, "7"}}, 10) << false << p << 3 << r << none << true;
+        }
+        QTest::newRow("30 lines, the last one unended")
+            << edited(base, {{23, "első"}, {30, " nyolcadik"}}, 30, false) << false << p << 0 << design
+            << QMap<int, QString>{{1, "első"}, {8, " nyolcadik"}} << true;
+        QTest::newRow("72 lines: the help line is missing")
+            << edited(base, {{72, "utolsó"}}, 72) << false << p << 0 << design
+            << QMap<int, QString>{{50, "utolsó"}} << true;
+        {
+            QMap<int, QByteArray> l{{5, "2"}, {73, "0"}, {74, "0"}, {75, "lines beyond the 73rd"}, {80, "9"}};
+            QTest::newRow("80 lines") << edited(base, l, 80) << false << p << 2 << design << none << false;
+        }
+        QTest::newRow("reserved lines hold text")
+            << edited(base, {{3, "12345"}, {4, "árvíz tűrő"}}) << false << p << 0 << design << none << true;
+        QTest::newRow("numbers that are none")
+            << edited(base, {{5, "két"}, {6, "abc"}, {9, "x.920"}, {10, "1e2"}, {11, ""}, {12, "3 4"},
+                             {13, "-"}, {22, "2.5"}, {21, "½"}})
+            << false << p << 0 << rowsWith({{6, 0}}) << none << true;
+        QTest::newRow("numbers beyond 32 bits")
+            << edited(base, {{5, "4294967297"}, {9, "4294967296"}, {22, "-4294967294"},
+                             {10, "99999999999999999999999"}})
+            << false << p << 0 << design << none << true;
+        QTest::newRow("blanks around numbers, a plus sign")
+            << edited(base, {{5, " 4 "}, {22, "\t3"}, {9, "+1"}, {10, "-0"}})
+            << false << p << 4 << rowsWith({{4, 1}, {5, 0}, {17, 3}}) << none << true;
+        QTest::newRow("rows beyond the lists' rows")
+            << edited(base, {{6, "-1"}, {9, "255"}, {10, "1000"}, {22, "7"}, {12, "-2147483648"}})
+            << false << p << 0 << design << none << true;
+        QTest::newRow("last rows of lists") << edited(base, {{9, "9"}, {22, "6"}}) << false << p << 0
+                                            << rowsWith({{4, 9}, {17, 6}}) << none << true;
+        QTest::newRow("page 6") << edited(base, {{5, "6"}}) << false << p << 6 << design << none << true;
+        QTest::newRow("page 7") << edited(base, {{5, "7"}}) << false << p << 0 << design << none << true;
+        QTest::newRow("page -1") << edited(base, {{5, "-1"}}) << false << p << 0 << design << none << true;
+        QTest::newRow("page 255") << edited(base, {{5, "255"}}) << false << p << 0 << design << none << true;
+        QTest::newRow("empty number lines give 0")
+            << edited(base, {{9, ""}, {22, ""}}) << false << p << 0 << rowsWith({{4, 0}, {17, 0}}) << none << true;
+        // Line 73 hides the help box only when it is exactly "0".
+        QTest::newRow("help 0") << edited(base, {{73, "0"}}) << false << p << 0 << design << none << false;
+        for (const char *other : {"1", "", "00", " 0", "0 ", "0\t", "O", "false", "2"})
+            QTest::newRow(qPrintable(QStringLiteral("help \"%1\"").arg(QString::fromLatin1(other))))
+                << edited(base, {{73, other}}) << false << p << 0 << design << none << true;
+        {
+            // Edited elsewhere: "\r\n" line ends.
+            QByteArray crlf = edited(base, {{5, "1"}, {23, " a "}, {73, "0"}});
+            crlf.replace("\n", "\r\n");
+            QTest::newRow("\\r\\n line ends") << crlf << false << p << 1 << design
+                                              << QMap<int, QString>{{1, " a "}} << false;
+        }
+        // Positions: applied while some of the window's top 30 pixels lie on
+        // a screen, else the window stays where it was made.
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        auto at = [&](int top, int left) {
+            return edited(base, {{1, QByteArray::number(top)}, {2, QByteArray::number(left)}});
+        };
+        QTest::newRow("top just above the screen") << at(screen.top() - 29, p.x()) << false
+                                                   << QPoint(p.x(), screen.top() - 29) << 0 << design << none << true;
+        QTest::newRow("top 30 above the screen") << at(screen.top() - 30, p.x()) << true << QPoint()
+                                                 << 0 << design << none << true;
+        QTest::newRow("top below the screen") << at(screen.bottom() + 1, p.x()) << true << QPoint() << 0
+                                              << design << none << true;
+        QTest::newRow("top far below") << at(100000, p.x()) << true << QPoint() << 0 << design << none << true;
+        QTest::newRow("left far right") << at(p.y(), 50000) << true << QPoint() << 0 << design << none << true;
+        QTest::newRow("left at the screen's right edge")
+            << at(p.y(), screen.right()) << false << QPoint(screen.right(), p.y()) << 0 << design << none << true;
+        QTest::newRow("left far left") << at(p.y(), -100000) << true << QPoint() << 0 << design << none << true;
+        QTest::newRow("top not a number, left off the screen")
+            << edited(base, {{1, "abc"}, {2, "-100000"}}) << true << QPoint() << 0 << design << none << true;
+    }
+
+    void damagedFiles()
+    {
+        REQUIRE_FULL_WINDOW();
+        QFETCH(QByteArray, content);
+        QFETCH(bool, creationPosition);
+        QFETCH(QPoint, position);
+        QFETCH(int, page);
+        QFETCH(QList<int>, rows);
+        QFETCH(TextMap, texts);
+        QFETCH(bool, help);
+
+        WinApp::destroyInstance();
+        WinApp *w = WinApp::instance();   // the same window AppOpen will find
+        const QPoint made = w->pos();
+        if (creationPosition)
+            position = made;
+        writeFile(path(), content);
+
+        App *app = App::instance();
+        app->AppOpen();
+        QCOMPARE(w->pos(), position);
+        QCOMPARE(QPoint(app->pwl, app->pwt), position);
+        QCOMPARE(w->pagePanel()->currentIndex(), page);
+        std::array<int, 17> expectedRows{};
+        for (int n = 1; n <= 17; ++n) {
+            expectedRows[n - 1] = rows.at(n - 1);
+            QCOMPARE(w->list(listName(n))->currentIndex(), rows.at(n - 1));
+        }
+        QStringList expectedTexts = noTexts();
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            expectedTexts[it.key() - 1] = it.value();
+        for (int n = 1; n <= 50; ++n)
+            QCOMPARE(w->field(fieldName(n))->text(), expectedTexts.at(n - 1));
+        QCOMPARE(app->phlp, help);
+        verifyAppFollowsControls();
+
+        // The next quit writes a whole, valid file of what is shown.
+        app->AppClose();
+        QCOMPARE(readFile(path()),
+                 fileOf(position.y(), position.x(), page, expectedRows, expectedTexts, help));
+    }
+
+    void binaryFile()
+    {
+        REQUIRE_FULL_WINDOW();
+        QRandomGenerator gen(20240517);
+        QByteArray junk(6000, '\0');
+        for (char &c : junk)
+            c = char(gen.bounded(256));
+        junk[100] = '\n';   // some lines of a sane length too
+        junk[101] = '5';
+        junk[102] = '\n';
+        writeFile(path(), junk);
+
+        App *app = App::instance();
+        app->AppOpen();
+        verifyAppFollowsControls();
+        app->AppClose();
+        const QByteArray first = readFile(path());
+        QCOMPARE(first.count('\n'), kLines);
+        QVERIFY(first.endsWith('\n'));
+        const QList<QByteArray> lines = linesOf(first);
+        QVERIFY(lines.at(2).isEmpty() && lines.at(3).isEmpty());
+        QVERIFY(lines.at(72) == "0" || lines.at(72) == "1");
+        QCOMPARE(QString::fromUtf8(first).toUtf8(), first);   // valid UTF-8
+
+        // What was written reads back to itself.
+        WinApp::destroyInstance();
+        app->AppOpen();
+        verifyAppFollowsControls();
+        app->AppClose();
+        QCOMPARE(readFile(path()), first);
+    }
+
+    void unreadableFileLeavesTheDefaults()
+    {
+        // A folder in the file's place cannot be read as a file.
+        QVERIFY(QDir().mkpath(path()));
+        App *app = App::instance();
+        app->AppOpen();
+        QCOMPARE(app->phlp, true);
+        QCOMPARE(int(app->pp[16]), 2);
+        QCOMPARE(app->pwt, WinApp::instance()->Top());
+        QVERIFY(QDir(path()).removeRecursively());
+    }
+
+    // ---- writes that cannot complete ----------------------------------------------
+
+    void failedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("file size limit reached during the write") << "size-limit";
+        QTest::newRow("settings folder cannot be created") << "no-folder";
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir tmp;
+        const QString home = QDir(tmp.path()).filePath("config");
+        QVERIFY(QDir().mkpath(home));
+        qputenv("XDG_CONFIG_HOME", home.toLocal8Bit());
+
+        App *app = App::instance();
+        app->AppOpen();
+        app->AppClose();
+        const QByteArray old = readFile(path());
+        QCOMPARE(old.count('\n'), kLines);
+        // A changed state that would make a different file.
+        app->tf[0] = QString(300, QLatin1Char('x'));
+        app->ppage = 4;
+
+        if (how == QLatin1String("read-only")) {
+            if (geteuid() == 0)
+                QSKIP("a read-only folder does not stop the superuser");
+            QFile::setPermissions(home, QFile::ReadOwner | QFile::ExeOwner);
+            app->AppClose();
+            QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else if (how == QLatin1String("size-limit")) {
+            FileSizeLimit limit(40);
+            app->AppClose();
+        } else {
+            // Beneath a plain file no folder can be made.
+            const QString file = QDir(tmp.path()).filePath("plain");
+            writeFile(file, "not a folder");
+            qputenv("XDG_CONFIG_HOME", QDir(file).filePath("config").toLocal8Bit());
+            app->AppClose();
+            QVERIFY(!QFileInfo::exists(QDir(file).filePath("config")));
+            QCOMPARE(readFile(file), QByteArray("not a folder"));
+            qputenv("XDG_CONFIG_HOME", home.toLocal8Bit());
+        }
+
+        // The old file is whole, and nothing half-written lies beside it.
+        QCOMPARE(readFile(QDir(home).filePath("Pravento prefs")), old);
+        QCOMPARE(QDir(home).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"Pravento prefs"});
+    }
+
+    void quitGoesOnWhenTheWriteFails()
+    {
+        QTemporaryDir tmp;
+        const QString file = QDir(tmp.path()).filePath("plain");
+        writeFile(file, "x");
+        qputenv("XDG_CONFIG_HOME", QDir(file).filePath("config").toLocal8Bit());
+        App *app = App::instance();
+        app->AppOpen();
+
+        bool watchdog = false;
+        QTimer::singleShot(0, app, [] { MenuBar1::instance()->item("QuitItem")->trigger(); });
+        QTimer::singleShot(10000, app, [&] {
+            watchdog = true;
+            App::exit(3);
+        });
+        const int status = app->exec();
+        QVERIFY(!watchdog);
+        QCOMPARE(status, 0);
+    }
+};
+
+PRAVENTO_TEST_MAIN(TestSettings)
+#include "tst_settings.moc"
