@@ -110,11 +110,29 @@ bool decode(const QByteArray &line, Action *x)
     return true;
 }
 
+// A text as C++ would spell it, so that blanks, controls and invisible
+// letters show.
 QString shown(const QString &t)
 {
-    QString s = t.size() > 60 ? t.left(40) + QStringLiteral("…(%1 chars)").arg(t.size()) : t;
-    s.replace(QLatin1Char('\n'), QLatin1String("\\n")).replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    s.replace(QLatin1Char('\t'), QLatin1String("\\t")).replace(QChar(0), QLatin1String("\\0"));
+    const QString cut = t.size() > 60 ? t.left(40) : t;
+    QString s;
+    for (QChar c : cut) {
+        if (c == QLatin1Char('\n'))
+            s += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            s += QLatin1String("\\r");
+        else if (c == QLatin1Char('\t'))
+            s += QLatin1String("\\t");
+        else if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            s += QLatin1Char('\\') + c;
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                 || c.category() == QChar::Separator_Space && c != QLatin1Char(' '))
+            s += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            s += c;
+    }
+    if (cut.size() < t.size())
+        s += QStringLiteral("…(%1 chars)").arg(t.size());
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
@@ -289,11 +307,11 @@ public:
 
         Action x;
         const int r = pick(1000);
-        if (r < 30) {
+        if (r < 80) {
             // A user filling in the whole page, as one action each.
             for (int n : fields) {
                 Action f;
-                f.op = Op::Type;
+                f.op = Op::SetText;
                 f.target = n;
                 f.text = QString::number(1 + pick(900));
                 pending << f;
@@ -301,11 +319,11 @@ public:
             if (!pending.isEmpty())
                 return pending.takeFirst();
             x.op = Op::Calculate;
-        } else if (r < 300) {
+        } else if (r < 320) {
             x.target = aField();
             x.text = randomText(rng);
             x.op = typable(x.text) && pick(2) ? Op::Type : Op::SetText;
-        } else if (r < 350) {
+        } else if (r < 360) {
             x.op = Op::Key;
             x.target = aField();
             x.a = pick(int(std::size(kKeyNames)));
