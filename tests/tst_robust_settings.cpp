@@ -414,6 +414,34 @@ private Q_SLOTS:
         }
     }
 
+    // Positions at the ends of the 32-bit range: not on any screen, so the
+    // window stays where it was created; worked out without overflow (the
+    // sanitizer build fails on a signed overflow).
+    void extremePositions_data()
+    {
+        QTest::addColumn<QByteArray>("top");
+        QTest::addColumn<QByteArray>("left");
+        QTest::newRow("top max") << QByteArray("2147483647") << QByteArray("0");
+        QTest::newRow("left max") << QByteArray("0") << QByteArray("2147483647");
+        QTest::newRow("both max") << QByteArray("2147483647") << QByteArray("2147483647");
+        QTest::newRow("top min") << QByteArray("-2147483648") << QByteArray("0");
+        QTest::newRow("left min") << QByteArray("10") << QByteArray("-2147483648");
+        QTest::newRow("near max") << QByteArray("2147483640") << QByteArray("2147483000");
+    }
+
+    void extremePositions()
+    {
+        QFETCH(QByteArray, top);
+        QFETCH(QByteArray, left);
+        WinApp *w = startState(true);
+        const QPoint created = w->pos();
+        writeFile(top + "\n" + left + "\n");
+        App::instance()->AppOpen();
+        QCOMPARE(w->pos(), created);
+        QCOMPARE(App::instance()->pwt, created.y());
+        QCOMPARE(App::instance()->pwl, created.x());
+    }
+
     void damagedFiles()
     {
         const int count = qEnvironmentVariableIsSet("PRAVENTO_SETTINGS_FILES")

@@ -73,12 +73,16 @@ std::optional<int32_t> numberIn(const QString &line)
 
 // A window whose title strip lies on no screen could never be dragged back
 // into view (a monitor unplugged since the last run, a damaged file).
+// Worked out in 64 bits: a position near either end of the 32-bit range
+// plus the strip's size would overflow an int (QRect's edges are ints).
 bool titleStripOnSomeScreen(int left, int top, int width)
 {
-    const QRect strip(left, top, width, 30);
-    for (const QScreen *screen : QGuiApplication::screens())
-        if (screen->geometry().intersects(strip))
+    const int64_t l = left, t = top, r = l + width, b = t + 30;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        if (l < int64_t(g.x()) + g.width() && r > g.x() && t < int64_t(g.y()) + g.height() && b > g.y())
             return true;
+    }
     return false;
 }
 
