@@ -1,10 +1,19 @@
-// Creating the main window: layout, menu bar, every control of the seven
-// pages, the left column and the bottom strip, and the window's open event.
+// The main window as a user meets it: creating it with its 304 controls, each
+// calculation through the window (inputs typed in, "Számolás" pressed,
+// result labels written), and saving and restoring the remembered state.
+// The pure number reading, formatting and calculations: bench_calc.cpp and
+// bench_calc4to6.cpp.
 #include "benchmain.h"
 
 #include "mainwindow/layout/WinApp.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
 
 static void BM_CreateMainWindow(benchmark::State &state)
 {
@@ -36,5 +45,118 @@ static void BM_CreateAndPaintMainWindow(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CreateAndPaintMainWindow)->Unit(benchmark::kMillisecond);
+
+// ---- each calculation through the window -------------------------------------
+
+struct CalcCase {
+    const char *name;
+    int page;
+    int filmKind;          // PopupMenu14 row on the last page
+    int presses;           // the bag page's second stage takes a second press
+    std::vector<std::pair<const char *, const char *>> fields;
+    const char *lastResult;
+};
+
+const std::vector<CalcCase> &calcCases()
+{
+    static const std::vector<CalcCase> cases = {
+        {"Cal0 film quantity", 0, 0, 1,
+         {{"TextField1", "23"}, {"TextField2", "500"}, {"TextField3", "17,5"}, {"TextField4", "950"}},
+         "StaticText212"},
+        {"Cal1 stretch film data check", 1, 0, 1,
+         {{"TextField5", "500"}, {"TextField6", "23"}, {"TextField7", "17,5"}, {"TextField8", "1200"},
+          {"TextField9", "1500"}, {"TextField10", "17.3"}, {"TextField11", "1250"}, {"TextField12", "105"}},
+         "StaticText170"},
+        {"Cal2 elongation", 2, 0, 1,
+         {{"TextField13", "500"}, {"TextField14", "12"}, {"TextField15", "4"}, {"TextField16", "23"},
+          {"TextField17", "250"}, {"TextField18", "200"}},
+         "StaticText173"},
+        {"Cal3 consumption", 3, 0, 1,
+         {{"TextField19", "500"}, {"TextField20", "23"}, {"TextField21", "4"}, {"TextField22", "1,5"},
+          {"TextField23", "150"}, {"TextField24", "150"}, {"TextField25", "3"}, {"TextField26", "3"},
+          {"TextField27", "200"}, {"TextField28", "10"}, {"TextField29", "500"}},
+         "StaticText180"},
+        {"Cal4 half-tube, flat and shrink film", 4, 0, 1,
+         {{"TextField35", "300"}, {"TextField36", "50"}, {"TextField37", "25"}, {"TextField38", "301"},
+          {"TextField39", "49"}, {"TextField40", "24.5"}, {"TextField41", "1000"}},
+         "StaticText191"},
+        {"Cal5 shrink hood", 5, 0, 1,
+         {{"TextField30", "1200"}, {"TextField31", "800"}, {"TextField32", "1000"}, {"TextField33", "100"},
+          {"TextField34", "2500"}},
+         "StaticText195"},
+        {"Cal6a bag quantity, both stages", 6, 0, 2,
+         {{"TextField42", "50"}, {"TextField43", "300"}, {"TextField44", "200"}, {"TextField45", "100"},
+          {"TextField46", "50"}, {"TextField47", "20"}, {"TextField48", "100"}},
+         "StaticText204"},
+        {"Cal6b shrink hood size", 6, 2, 1,
+         {{"TextField42", "100"}, {"TextField43", "500"}, {"TextField44", "500"}, {"TextField45", "400"},
+          {"TextField48", "100"}},
+         "StaticText203"},
+    };
+    return cases;
+}
+
+// One iteration: every input of the page typed anew (two sets of values in
+// turn, so that each one is a change that empties the results), then the
+// presses; the last result label must hold a result.
+static void BM_CalculateInWindow(benchmark::State &state)
+{
+    const CalcCase &c = calcCases().at(size_t(state.range(0)));
+    state.SetLabel(c.name);
+    WinApp *w = WinApp::instance();
+    w->pagePanel()->setCurrentIndex(c.page);
+    if (c.page == 6)
+        w->list(QStringLiteral("PopupMenu14"))->setCurrentIndex(c.filmKind);
+    QPushButton *button = w->button(QStringLiteral("PushButton1"));
+    QLabel *last = w->label(QString::fromLatin1(c.lastResult));
+    std::vector<std::pair<QLineEdit *, QString>> a, b;
+    for (const auto &f : c.fields) {
+        QLineEdit *field = w->field(QString::fromLatin1(f.first));
+        a.emplace_back(field, QString::fromUtf8(f.second));
+        b.emplace_back(field, QString::fromUtf8(f.second) + QStringLiteral("1"));
+    }
+    QLineEdit *width = w->field(QStringLiteral("TextField49"));
+    QLineEdit *price = w->field(QStringLiteral("TextField50"));
+    bool flip = false;
+    for (auto _ : state) {
+        for (const auto &f : flip ? b : a)
+            f.first->setText(f.second);
+        flip = !flip;
+        button->click();
+        if (c.presses == 2) {
+            width->setText(QStringLiteral("800"));
+            price->setText(QStringLiteral("900"));
+            button->click();
+        }
+        if (last->text().isEmpty()) {
+            state.SkipWithError("no result was written");
+            break;
+        }
+    }
+    WinApp::destroyInstance();
+}
+BENCHMARK(BM_CalculateInWindow)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+// ---- the settings file ----------------------------------------------------------
+
+// AppClose writes the 73 lines (to a new file, synced, renamed over the old
+// one); AppOpen reads them back into the window through its controls.
+static void BM_SettingsCloseOpen(benchmark::State &state)
+{
+    App *app = App::instance();
+    QFile::remove(App::settingsPath());
+    app->AppOpen();
+    WinApp *w = WinApp::instance();
+    for (int n = 1; n <= 48; ++n)
+        w->field(QStringLiteral("TextField%1").arg(n))->setText(QString::number(n * 37.5, 'f', 1));
+    w->list(QStringLiteral("PopupMenu3"))->setCurrentIndex(1);
+    w->pagePanel()->setCurrentIndex(4);
+    for (auto _ : state) {
+        app->AppClose();
+        app->AppOpen();
+    }
+    WinApp::destroyInstance();
+}
+BENCHMARK(BM_SettingsCloseOpen)->Unit(benchmark::kMicrosecond);
 
 PRAVENTO_BENCH_MAIN()

@@ -10,11 +10,18 @@ cd "$(dirname "$0")/.."
 fast=0
 [ "${1:-}" = --fast ] && fast=1
 jobs=$(nproc)
+start=$SECONDS
+phase() { echo "== $1 ($((SECONDS - start)) s so far)"; }
 bash tools/deps.sh
+phase "build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
+phase "tests"
 (cd build && ctest --output-on-failure -j"$jobs")
+phase "memcheck of the program's start-up and quit"
 bash tools/memcheck.sh build/bin/pravento
 if [ "$fast" -eq 0 ]; then
+  phase "build and tests with AddressSanitizer and UndefinedBehaviorSanitizer"
   JOBS=$jobs bash tools/sanitize.sh
 fi
+phase "done"
