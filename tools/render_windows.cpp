@@ -1,7 +1,8 @@
 // Renders the program's windows into PNG files for a reviewer: the splash
 // window, the about window, and the main window on each of its seven pages,
 // first as created, then with sample inputs and the results of "Számolás",
-// and once with the help box hidden. Run it through tools/render.sh.
+// a few other states (the shrink hood, square metres, the required-field
+// error), and once with the help box hidden. Run it through tools/render.sh.
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/WinStart.h"
@@ -20,6 +21,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
+
+#include <vector>
 
 namespace {
 
@@ -44,22 +47,28 @@ bool save(QWidget *w, const QDir &dir, const QString &name)
     return ok;
 }
 
-// Sample inputs that every calculation can work with: the page's text fields
-// in tab order get these values in turn.
-const char *const kSamples[] = {"23", "500", "1500", "25.5", "1.2", "120", "800", "2", "45", "1000"};
+// Sample inputs of a roll or a job, page by page, as a user would type them.
+const std::vector<std::vector<std::pair<const char *, const char *>>> kSamples = {
+    {{"TextField1", "23"}, {"TextField2", "500"}, {"TextField3", "17,5"}, {"TextField4", "950"}},
+    {{"TextField5", "500"}, {"TextField6", "23"}, {"TextField7", "17,5"}, {"TextField8", "1200"},
+     {"TextField9", "1500"}, {"TextField10", "17.3"}, {"TextField11", "1250"}, {"TextField12", "105"}},
+    {{"TextField13", "500"}, {"TextField14", "12"}, {"TextField15", "4"}, {"TextField16", "23"},
+     {"TextField17", "250"}, {"TextField18", "200"}},
+    {{"TextField19", "500"}, {"TextField20", "23"}, {"TextField21", "4"}, {"TextField22", "1,5"},
+     {"TextField23", "150"}, {"TextField24", "150"}, {"TextField25", "3"}, {"TextField26", "3"},
+     {"TextField27", "200"}, {"TextField28", "10"}, {"TextField29", "500"}},
+    {{"TextField35", "50"}, {"TextField36", "300"}, {"TextField37", "301"}, {"TextField38", "25"},
+     {"TextField39", "26"}, {"TextField40", "800"}, {"TextField41", "138"}},
+    {{"TextField30", "100"}, {"TextField31", "600"}, {"TextField32", "1000"}, {"TextField33", "1200"},
+     {"TextField34", "500"}},
+    {{"TextField42", "50"}, {"TextField43", "300"}, {"TextField44", "200"}, {"TextField45", "100"},
+     {"TextField46", "50"}, {"TextField47", "20"}, {"TextField48", "100"}},
+};
 
 void fillPage(WinApp *w, int page)
 {
-    QWidget *p = w->pagePanel()->widget(page);
-    QList<QLineEdit *> fields = p->findChildren<QLineEdit *>();
-    std::sort(fields.begin(), fields.end(), [](QLineEdit *a, QLineEdit *b) {
-        const QPoint pa = a->mapTo(a->window(), QPoint()), pb = b->mapTo(b->window(), QPoint());
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
-    int i = 0;
-    for (QLineEdit *f : fields)
-        if (f->isEnabled())
-            f->setText(QString::fromLatin1(kSamples[i++ % std::size(kSamples)]));
+    for (const auto &f : kSamples.at(size_t(page)))
+        w->field(QString::fromLatin1(f.first))->setText(QString::fromUtf8(f.second));
 }
 
 } // namespace
@@ -94,11 +103,31 @@ int main(int argc, char **argv)
         w->button(QStringLiteral("PushButton1"))->click();
         // The seventh page computes its second stage at the second press.
         if (k == 6) {
-            fillPage(w, k);
+            failures += !save(w, dir, QStringLiteral("page7_first_stage"));
+            w->field(QStringLiteral("TextField49"))->setText(QStringLiteral("800"));
+            w->field(QStringLiteral("TextField50"))->setText(QStringLiteral("900"));
             w->button(QStringLiteral("PushButton1"))->click();
         }
         failures += !save(w, dir, QStringLiteral("page%1_results").arg(k + 1));
     }
+    // The seventh page for a shrink hood, and the first page in square metres.
+    w->list(QStringLiteral("PopupMenu14"))->setCurrentIndex(2);
+    fillPage(w, 6);
+    w->field(QStringLiteral("TextField43"))->setText(QStringLiteral("500"));
+    w->field(QStringLiteral("TextField44"))->setText(QStringLiteral("500"));
+    w->field(QStringLiteral("TextField45"))->setText(QStringLiteral("400"));
+    w->button(QStringLiteral("PushButton1"))->click();
+    failures += !save(w, dir, QStringLiteral("page7_hood_results"));
+    MenuBar1::instance()->item(QStringLiteral("EgyItem"))->trigger();
+    w->list(QStringLiteral("PopupMenu3"))->setCurrentIndex(1);
+    fillPage(w, 0);
+    w->field(QStringLiteral("TextField3"))->setText(QStringLiteral("25000"));
+    w->button(QStringLiteral("PushButton1"))->click();
+    failures += !save(w, dir, QStringLiteral("page1_area_results"));
+    // The required-field error in the help box.
+    w->field(QStringLiteral("TextField1"))->clear();
+    w->button(QStringLiteral("PushButton1"))->click();
+    failures += !save(w, dir, QStringLiteral("page1_required_error"));
     MenuBar1::instance()->item(QStringLiteral("ShowHideHelpItem"))->trigger();
     failures += !save(w, dir, QStringLiteral("help_hidden"));
     MenuBar1::instance()->item(QStringLiteral("ShowHideHelpItem"))->trigger();
