@@ -586,6 +586,53 @@ private Q_SLOTS:
         QVERIFY(!labelText(w, last).isEmpty());
     }
 
+    // The colours go on in the order the deviations are judged: on the film
+    // check length, area, net weight, thickness, not label order.
+    void colourOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("firstField");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QVector<int>>("order");   // label numbers
+        QTest::newRow("film check") << 4 << 35 << QStringList{"20", "500", "490", "10", "11", "1000", "88"}
+                                    << QVector<int>{186, 187, 188, 189, 190, 191, 184, 185, 181, 182};
+        QTest::newRow("shrink hood check") << 5 << 30 << QStringList{"50", "200", "1200", "1500", "230"}
+                                           << QVector<int>{193, 194, 195};
+    }
+
+    void colourOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(int, firstField);
+        QFETCH(QStringList, fields);
+        QFETCH(QVector<int>, order);
+        WinApp *w = WinApp::instance();
+        REQUIRE_PAGES_5_TO_7(w);
+        for (const QString &text : fields)
+            setField(w, firstField++, text);
+
+        // Every result label of pages five to seven is watched.
+        struct Recorder : QObject {
+            QVector<int> coloured;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::PaletteChange)
+                    coloured << o->objectName().mid(int(qstrlen("StaticText"))).toInt();
+                return false;
+            }
+        } recorder;
+        QVector<QLabel *> results;
+        for (int n = 181; n <= 204; ++n)
+            results << w->label(QStringLiteral("StaticText%1").arg(n));
+        for (QLabel *l : results)
+            l->installEventFilter(&recorder);
+        const int beeps = press(w, page);
+        for (QLabel *l : results)
+            l->removeEventFilter(&recorder);
+        QCOMPARE(beeps, 0);
+        QCOMPARE(recorder.coloured, order);
+    }
+
     // Each starred field, one at a time, read as zero: the beep, the error
     // text, and nothing else on the page changes.
     void requiredFieldError_data()

@@ -1,4 +1,5 @@
 #include "app/WinAbout.h"
+#include "app/WindowFrame.h"
 
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
@@ -12,9 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 WinAbout *g_about = nullptr;
@@ -107,28 +106,13 @@ void WinAbout::Layout()
     // resizable.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    box->setSizeConstraint(QLayout::SetFixedSize);
-    m_menuBar = new QMenuBar(this);
-    MenuBar1::instance()->attachTo(m_menuBar);
-    box->setMenuBar(m_menuBar);
     auto *content = new PictureArea(this);
     content->setObjectName(QStringLiteral("WinAboutContent"));
     content->setBackdrop(nevjegy());
     content->setFixedSize(kWidth, kHeight);
     m_content = content;
-    box->addWidget(m_content);
     setWindowTitle(QStringLiteral("Pravento: Névjegy"));
-    box->activate();
-
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = sizeHint().expandedTo(QSize(kWidth, kHeight));
-        move(area.x() + (area.width() - size.width()) / 2,
-             area.y() + (area.height() - size.height()) / 2);
-    }
+    m_menuBar = frameWindow(this, m_content);
 }
 
 void WinAbout::CreateControls()

@@ -1,4 +1,5 @@
 #include "app/WinStart.h"
+#include "app/WindowFrame.h"
 
 #include "app/App.h"
 #include "app/MenuBar1.h"
@@ -8,9 +9,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 WinStart *g_splash = nullptr;
@@ -56,25 +55,11 @@ void WinStart::Layout()
     // maximise button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
-    auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    box->setSizeConstraint(QLayout::SetFixedSize);
-    m_menuBar = new QMenuBar(this);
-    MenuBar1::instance()->attachTo(m_menuBar);
-    box->setMenuBar(m_menuBar);
     auto *content = new PictureArea(this);
     content->setBackdrop(logo());
     content->setFixedSize(330, 230);
     m_content = content;
-    box->addWidget(m_content);
-    box->activate();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = sizeHint();
-        move(area.x() + (area.width() - size.width()) / 2,
-             area.y() + (area.height() - size.height()) / 2);
-    }
+    m_menuBar = frameWindow(this, m_content);
 }
 
 void WinStart::Event_Open()

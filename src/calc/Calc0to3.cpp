@@ -5,28 +5,17 @@
 
 namespace calc {
 
-namespace {
-template <std::size_t N>
-Outcome<N> refused(int zero)
-{
-    Outcome<N> out;
-    out.status = Status::RequiredZero;
-    out.zeroInput = zero;
-    return out;
-}
-} // namespace
-
 Outcome<4> filmQuantity(const FilmQuantityInput &in)
 {
     const double rho = in.rho, t = in.t, w = in.w, f = in.f, q = in.q, p = in.p;
     Outcome<4> out;
-    if (in.unit != UnitKg && in.unit != UnitM2 && in.unit != UnitM) {
+    if (in.unit != KnownNetKg && in.unit != KnownSquareMetres && in.unit != KnownMetres) {
         out.status = Status::Skipped;
         return out;
     }
-    const int zero = in.unit == UnitM2 ? firstZero({t, q}) : firstZero({t, w, q});
+    const int zero = in.unit == KnownSquareMetres ? firstZero({t, q}) : firstZero({t, w, q});
     if (zero >= 0)
-        return refused<4>(zero);
+        return Outcome<4>::requiredZero(zero);
 
     const bool noPrice = p == 0;
     const double C = q * p;
@@ -36,14 +25,14 @@ Outcome<4> filmQuantity(const FilmQuantityInput &in)
         else
             out.add(v);
     };
-    if (in.unit == UnitKg) {
+    if (in.unit == KnownNetKg) {
         const double L = (q / ((w * t) * rho)) * 1000000;
         const double A = (L * w) / 1000;
         out.add(L / f);
         out.add(A);
         price((C / L) * f);
         price(C / A);
-    } else if (in.unit == UnitM2) {
+    } else if (in.unit == KnownSquareMetres) {
         const double m = ((q * t) * rho) / 1000;
         out.add(m);
         price(C / m);
@@ -65,7 +54,7 @@ Outcome<9> stretchCheck(const StretchCheckInput &in)
     double LN = in.LN;
     const int zero = firstZero({w, tN, GI, GM, CM, W10});
     if (zero >= 0)
-        return refused<9>(zero);
+        return Outcome<9>::requiredZero(zero);
 
     const double tC = W10 / ((10 * w) * (rho / 1000));
     const double dT = (tC / tN) * 100 - 100;
@@ -99,7 +88,7 @@ Outcome<3> elongation(const ElongationInput &in)
     const double rho = in.rho, w = in.w, n = in.n, P = in.P, t = in.t, M = in.M, S = in.S;
     const int zero = firstZero({w, n, P, t, M});
     if (zero >= 0)
-        return refused<3>(zero);
+        return Outcome<3>::requiredZero(zero);
 
     const double U = w * (n * P) * ((t * rho) / 1000);
     const double E = (U / M) * 100 - 100;
@@ -135,7 +124,7 @@ Outcome<7> consumption(const ConsumptionInput &in)
 {
     const int zero = firstZero({in.w, in.t, in.P, in.H, in.ov, in.ou, in.nb, in.nt, in.s});
     if (zero >= 0)
-        return refused<7>(zero);
+        return Outcome<7>::requiredZero(zero);
 
     const double rho = in.rho, w = in.w, t = in.t, s = in.s, n = in.n, p = in.p;
     const double N = turnsPerPallet(in);

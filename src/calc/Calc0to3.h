@@ -11,8 +11,6 @@ namespace calc {
 
 // ---- film quantity conversion --------------------------------------------
 
-enum QuantityUnit { UnitKg = 0, UnitM2 = 1, UnitM = 2 };
-
 struct FilmQuantityInput {
     double rho = 0;   // density, g/cm³ (film type list)
     double t = 0;     // thickness, µm              (required)
@@ -20,7 +18,7 @@ struct FilmQuantityInput {
     double f = 1;     // form factor, 1 or 2
     double q = 0;     // the known quantity         (required)
     double p = 0;     // price of one unit of it, Ft; 0: no price
-    int unit = UnitKg;   // known-quantity unit list's row; others: nothing runs
+    int unit = KnownNetKg;   // known-quantity unit list's row; others: nothing runs
 };
 
 // kg:  length m, area m², Ft/m, Ft/m²

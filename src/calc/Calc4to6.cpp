@@ -46,6 +46,25 @@ FilmCheckResult filmCheck(const FilmCheckInput &in)
     return r;
 }
 
+Outcome<11> filmCheckOutcome(const FilmCheckInput &in)
+{
+    const int zero = firstZero({in.tn, in.wn, in.wm, in.q, in.Gm, in.Ce, in.m10});
+    if (zero >= 0)
+        return Outcome<11>::requiredZero(zero);
+
+    const FilmCheckResult r = filmCheck(in);
+    Outcome<11> out;
+    for (double v : {r.tc, r.dt, r.Nm, r.W, r.dW, r.Lf, r.Lr, r.dL, r.Af, r.Ar, r.dA})
+        out.add(v);
+    // The net weight itself (position 2) is a reading, not a judged value:
+    // never coloured.
+    out.colour({5, 6, 7}, r.length);
+    out.colour({8, 9, 10}, r.area);
+    out.colour({3, 4}, r.netWeight);
+    out.colour({0, 1}, r.thickness);
+    return out;
+}
+
 HoodCheckResult hoodCheck(const HoodCheckInput &in)
 {
     HoodCheckResult r;
@@ -56,6 +75,21 @@ HoodCheckResult hoodCheck(const HoodCheckInput &in)
     r.dt = ((r.tc / in.t) * 100) - 100;
     r.verdict = verdict(r.dt, kHoodCheckThreshold);
     return r;
+}
+
+Outcome<4> hoodCheckOutcome(const HoodCheckInput &in)
+{
+    const int zero = firstZero({in.t, in.a, in.b, in.c, in.G});
+    if (zero >= 0)
+        return Outcome<4>::requiredZero(zero);
+
+    const HoodCheckResult r = hoodCheck(in);
+    Outcome<4> out;
+    out.add(r.Gc);
+    out.add(r.dG, r.verdict);
+    out.add(r.tc, r.verdict);
+    out.add(r.dt, r.verdict);
+    return out;
 }
 
 BagFirstStage bagFirstStage(const BagInput &in)

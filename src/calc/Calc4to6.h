@@ -11,9 +11,6 @@ namespace calc {
 
 // ---- half-tube, flat and shrink film check --------------------------------
 
-// Rows of the known-quantity unit list. Any other index is taken as metres.
-enum KnownQuantityUnit { KnownNetKg = 0, KnownSquareMetres = 1, KnownMetres = 2 };
-
 struct FilmCheckInput {
     double rho = 0;        // density of the chosen film type
     int filmForm = 0;      // row of the film form list: 1 is half-tube
@@ -21,7 +18,7 @@ struct FilmCheckInput {
     double wn = 0;         // nominal width, mm (as typed)
     double wm = 0;         // measured width, mm (as typed)
     double q = 0;          // known quantity, in the unit of knownUnit
-    int knownUnit = 0;     // row of the known-quantity unit list
+    int knownUnit = 0;     // row of the known-quantity unit list; any other: metres
     double Gm = 0;         // gross weight, kg
     double Ce = 0;         // empty core, g
     double m10 = 0;        // weight of 10 m of film, g
@@ -50,6 +47,12 @@ inline constexpr double kFilmCheckThreshold = 2;
 
 FilmCheckResult filmCheck(const FilmCheckInput &in);
 
+// The check as its page shows it: tn, wn, wm, q, Gm, Ce and m10 are required
+// (q in every unit, though only metres use it); then tc, dt, Nm, W, dW, Lf,
+// Lr, dL, Af, Ar, dA, coloured in the order the deviations are judged:
+// length, area, net weight, thickness.
+Outcome<11> filmCheckOutcome(const FilmCheckInput &in);
+
 // ---- shrink hood check ------------------------------------------------------
 
 struct HoodCheckInput {
@@ -74,6 +77,10 @@ struct HoodCheckResult {
 inline constexpr double kHoodCheckThreshold = 5;
 
 HoodCheckResult hoodCheck(const HoodCheckInput &in);
+
+// t, a, b, c and G are required; then Gc, dG, tc, dt, the last three in the
+// one colour.
+Outcome<4> hoodCheckOutcome(const HoodCheckInput &in);
 
 // ---- shrink film and bag quantity -------------------------------------------
 

@@ -20,6 +20,10 @@ double filmTypeDensity(int listIndex);
 // 2 for "Féltömlő/tömlő" (row 1), else 1.
 double filmFormFactor(int listIndex);
 
+// Rows of the known-quantity unit list, the unit the quantity field is
+// given in. What any other row means is each calculation's own business.
+enum KnownQuantityUnit { KnownNetKg = 0, KnownSquareMetres = 1, KnownMetres = 2 };
+
 // Position in `required` of the first value that is exactly 0 (so -0 too),
 // or -1 when none is: the order is the order the inputs are tested in.
 int firstZero(std::initializer_list<double> required);
@@ -40,22 +44,41 @@ struct Result {
     Verdict verdict = Verdict::Green;
 };
 
-// A run's outcome: on Done the first `count` results in label order.
+// A run's outcome: on Done the first `count` results in label order, and
+// the colours in the order they are judged (label order unless a
+// calculation judges its deviations in another order).
 template <std::size_t N>
 struct Outcome {
     Status status = Status::Done;
     int zeroInput = -1;       // on RequiredZero: position in the required list
     std::size_t count = 0;
     std::array<Result, N> results{};
+    std::size_t colourCount = 0;
+    std::array<std::size_t, N> colourOrder{};   // positions in `results`
+
+    static Outcome requiredZero(int zero)
+    {
+        Outcome out;
+        out.status = Status::RequiredZero;
+        out.zeroInput = zero;
+        return out;
+    }
 
     void add(double value) { results[count++].value = value; }
     void addDash() { results[count++].dash = true; }
     void add(double value, Verdict v)
     {
-        Result &r = results[count++];
-        r.value = value;
-        r.coloured = true;
-        r.verdict = v;
+        add(value);
+        colour({count - 1}, v);
+    }
+    // Colours results already added, in the order given.
+    void colour(std::initializer_list<std::size_t> positions, Verdict v)
+    {
+        for (std::size_t i : positions) {
+            results[i].coloured = true;
+            results[i].verdict = v;
+            colourOrder[colourCount++] = i;
+        }
     }
 };
 

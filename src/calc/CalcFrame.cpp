@@ -38,9 +38,17 @@ void requiredFieldError(WinApp &w)
                   + QStringLiteral("A csillaggal jelölt mezők egyike sem lehet nulla!"));
 }
 
-QString resultText(const WinApp &w, double value, const QString &suffix)
+bool refused(WinApp &w, std::initializer_list<double> required)
 {
-    return Format(value, w.kerekito) + suffix;
+    if (calc::firstZero(required) < 0)
+        return false;
+    requiredFieldError(w);
+    return true;
+}
+
+QString resultText(double value, const QString &pattern, const char *suffix)
+{
+    return Format(value, pattern) + QString::fromUtf8(suffix);
 }
 
 void setText(WinApp &w, const char *labelName, const QString &text)
@@ -52,6 +60,23 @@ void setColour(WinApp &w, const char *labelName, calc::Verdict v)
 {
     WinApp::setTextColor(w.label(QString::fromLatin1(labelName)),
                          v == calc::Verdict::Green ? kGreen : kRed);
+}
+
+void applyEffects(WinApp &w, const std::vector<Effect> &effects)
+{
+    for (const Effect &e : effects) {
+        switch (e.kind) {
+        case Effect::RequiredFieldError:
+            requiredFieldError(w);
+            break;
+        case Effect::Colour:
+            setColour(w, e.label, e.verdict);
+            break;
+        case Effect::Text:
+            setText(w, e.label, e.text);
+            break;
+        }
+    }
 }
 
 } // namespace calcui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/ShowOutcome.h"
+#include "calc/CalcFrame.h"
 
 // Where the first four pages' results go, and with which unit, in label
 // order: the calculations' outcomes index into these.

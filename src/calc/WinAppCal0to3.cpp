@@ -18,7 +18,7 @@ const ResultSlot *filmQuantityPlaces(int unit)
                                    {"StaticText210", " m²"},
                                    {"StaticText211", " Ft/kg"},
                                    {"StaticText212", " Ft/m²"}};
-    return unit == calc::UnitM2 ? m2 : unit == calc::UnitM ? m : kg;
+    return unit == calc::KnownSquareMetres ? m2 : unit == calc::KnownMetres ? m : kg;
 }
 
 const ResultSlot *stretchCheckPlaces()

@@ -1,6 +1,7 @@
 #include "mainwindow/layout/WinApp.h"
 
 #include "app/App.h"
+#include "app/WindowFrame.h"
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
 #include "mainwindow/layout/PictureArea.h"
@@ -12,12 +13,11 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <algorithm>
 #include <functional>
@@ -92,27 +92,11 @@ void WinApp::Layout()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
-    auto *box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    box->setSizeConstraint(QLayout::SetFixedSize);
-    m_menuBar = new QMenuBar(this);
-    MenuBar1::instance()->attachTo(m_menuBar);
-    box->setMenuBar(m_menuBar);
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("WinAppContent"));
     m_content->setFixedSize(kWidth, kHeight);
-    box->addWidget(m_content);
     setWindowTitle(QStringLiteral("Pravento"));
-    box->activate();
-
-    // Centred on the main screen's available area.
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize size = sizeHint().expandedTo(QSize(kWidth, kHeight));
-        move(area.x() + (area.width() - size.width()) / 2,
-             area.y() + (area.height() - size.height()) / 2);
-    }
+    m_menuBar = frameWindow(this, m_content);
 }
 
 void WinApp::CreateControls()
