@@ -864,6 +864,10 @@ private Q_SLOTS:
     void randomUse_data()
     {
         QTest::addColumn<quint64>("seed");
+        if (qEnvironmentVariableIsSet("PRAVENTO_RANDOM_REPLAY")) {
+            QTest::newRow("replay") << quint64(0);
+            return;
+        }
         if (qEnvironmentVariableIsSet("PRAVENTO_RANDOM_SEED")) {
             const quint64 seed = qEnvironmentVariable("PRAVENTO_RANDOM_SEED").toULongLong();
             QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
