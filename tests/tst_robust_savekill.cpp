@@ -9,12 +9,18 @@
 
 #include "mainwindow/layout/WinApp.h"
 
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <random>
+
+#ifdef __linux__
+#include <csignal>
+#include <sys/prctl.h>
+#endif
 
 namespace {
 
@@ -141,7 +147,13 @@ private Q_SLOTS:
         QFile out;
         QVERIFY(out.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered));
         out.write("ready\n");
-        for (;;) {
+#ifdef __linux__
+        // A parent that dies (a test timeout) must not leave this loop behind.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+#endif
+        QElapsedTimer alive;
+        alive.start();
+        while (alive.elapsed() < 300000) {
             setState(app, 'A');
             app->AppClose();
             setState(app, 'B');
