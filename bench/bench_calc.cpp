@@ -1,6 +1,7 @@
 // What a press of the calculate button costs: reading the figures, the
 // arithmetic, formatting the results, and the whole road through the window.
 #include "app/App.h"
+#include "CalcExamples.h"
 #include "calc/Calc0to3.h"
 #include "calc/Number.h"
 #include "calc/ResultPlaces0to3.h"
@@ -110,24 +111,10 @@ void BM_FilmQuantity(benchmark::State &state)
 }
 BENCHMARK(BM_FilmQuantity)->Arg(0)->Arg(1)->Arg(2);
 
-calc::StretchCheckInput stretchInput()
-{
-    calc::StretchCheckInput in;
-    in.rho = 0.92;
-    in.w = 500;
-    in.tN = 23;
-    in.GI = 17.5;
-    in.CN = 1200;
-    in.LN = 1500;
-    in.GM = 17.3;
-    in.CM = 1250;
-    in.W10 = 105;
-    return in;
-}
 
 void BM_StretchCheck(benchmark::State &state)
 {
-    calc::StretchCheckInput in = stretchInput();
+    calc::StretchCheckInput in = stretchExample();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(calc::stretchCheck(in));
@@ -137,14 +124,7 @@ BENCHMARK(BM_StretchCheck);
 
 void BM_Elongation(benchmark::State &state)
 {
-    calc::ElongationInput in;
-    in.rho = 0.92;
-    in.w = 500;
-    in.n = 10;
-    in.P = 4.8;
-    in.t = 23;
-    in.M = 200;
-    in.S = 150;
+    calc::ElongationInput in = elongationExample(150);
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(calc::elongation(in));
@@ -152,27 +132,10 @@ void BM_Elongation(benchmark::State &state)
 }
 BENCHMARK(BM_Elongation);
 
-calc::ConsumptionInput consumptionInput()
-{
-    calc::ConsumptionInput in;
-    in.rho = 0.92;
-    in.w = 500;
-    in.t = 23;
-    in.P = 4;
-    in.H = 1.5;
-    in.ov = 150;
-    in.ou = 150;
-    in.nb = 3;
-    in.nt = 3;
-    in.s = 200;
-    in.n = 10;
-    in.p = 500;
-    return in;
-}
 
 void BM_Consumption(benchmark::State &state)
 {
-    calc::ConsumptionInput in = consumptionInput();
+    calc::ConsumptionInput in = consumptionExample();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(calc::consumption(in));
@@ -183,7 +146,7 @@ BENCHMARK(BM_Consumption);
 // The nine results of the data check formatted and ordered, without widgets.
 void BM_StretchCheckEffects(benchmark::State &state)
 {
-    const auto out = calc::stretchCheck(stretchInput());
+    const auto out = calc::stretchCheck(stretchExample());
     for (auto _ : state)
         benchmark::DoNotOptimize(calcui::effectsOf(out, calcui::stretchCheckPlaces(), kTwoDecimals));
 }

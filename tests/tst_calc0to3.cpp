@@ -3,6 +3,8 @@
 // numbers, then through the real window.
 #include "testmain.h"
 
+#include "CalcExamples.h"
+
 #include "app/Alert.h"
 #include "calc/Calc0to3.h"
 #include "calc/CalcCommon.h"
@@ -59,20 +61,6 @@ calc::FilmQuantityInput pe23x500(int unit, double q, double p, double f = 1)
     return in;
 }
 
-calc::StretchCheckInput stretchExample()
-{
-    calc::StretchCheckInput in;
-    in.rho = 0.92;
-    in.w = 500;
-    in.tN = 23;
-    in.GI = 17.5;
-    in.GM = 17.3;
-    in.CM = 1250;
-    in.W10 = 105;
-    in.CN = 1200;
-    in.LN = 1500;
-    return in;
-}
 
 // Figures chosen so that every step is exact in binary: thickness 20 µm,
 // nominal and measured net weight 100 kg, both lengths 500 m, no deviation.
@@ -91,38 +79,7 @@ calc::StretchCheckInput stretchExact()
     return in;
 }
 
-calc::ElongationInput elongationExample(double S)
-{
-    calc::ElongationInput in;
-    in.rho = 0.92;
-    in.w = 500;
-    in.n = 10;
-    in.P = 4.8;
-    in.t = 23;
-    in.M = 200;
-    in.S = S;
-    return in;
-}
 
-calc::ConsumptionInput consumptionExample()
-{
-    calc::ConsumptionInput in;
-    in.rho = 0.92;
-    in.w = 500;
-    in.t = 23;
-    in.P = 4;
-    in.H = 1.5;
-    in.ov = 150;
-    in.ou = 150;
-    in.nb = 3;
-    in.nt = 3;
-    in.k = calc::programFactor(0);
-    in.r = calc::rainCoverTurns(0);
-    in.s = 200;
-    in.n = 10;
-    in.p = 500;
-    return in;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(calc::StretchCheckInput)
