@@ -20,37 +20,18 @@ const QString kTwoDecimals = QStringLiteral("-###,###,###,###.00");
 
 // ---- numbers ----------------------------------------------------------------
 
-void BM_ValPlain(benchmark::State &state)
-{
-    const QString text = QStringLiteral("1540.6427");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Val(text));
-}
-BENCHMARK(BM_ValPlain);
+// A plain number, a decimal comma with blanks and a unit, no number at all,
+// and an exponent beyond a double.
+const char *const kValTexts[] = {"1540.6427", "  17,5 kg", "abc", "1e400"};
 
-void BM_ValDecimalComma(benchmark::State &state)
+void BM_Val(benchmark::State &state)
 {
-    const QString text = QStringLiteral("  17,5 kg");
+    const QString text = QString::fromLatin1(kValTexts[state.range(0)]);
+    state.SetLabel(kValTexts[state.range(0)]);
     for (auto _ : state)
         benchmark::DoNotOptimize(Val(text));
 }
-BENCHMARK(BM_ValDecimalComma);
-
-void BM_ValNoNumber(benchmark::State &state)
-{
-    const QString text = QStringLiteral("abc");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Val(text));
-}
-BENCHMARK(BM_ValNoNumber);
-
-void BM_ValExponentOutOfRange(benchmark::State &state)
-{
-    const QString text = QStringLiteral("1e400");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Val(text));
-}
-BENCHMARK(BM_ValExponentOutOfRange);
+BENCHMARK(BM_Val)->DenseRange(0, 3);
 
 void BM_FormatDecimals(benchmark::State &state)
 {
