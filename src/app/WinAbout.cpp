@@ -1,6 +1,7 @@
 #include "app/WinAbout.h"
 #include "app/WindowFrame.h"
 
+#include "app/AboutLinks.h"
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
 #include "mainwindow/layout/PictureArea.h"
@@ -35,32 +36,22 @@ void openAddress(const QUrl &url)
         QDesktopServices::openUrl(url);
 }
 
-// The three link areas: empty labels over the link texts of the about
-// picture, in creation order.
-struct LinkRow {
-    const char *name;
-    QRect geometry;
-};
-const LinkRow kLinks[3] = {
-    {"StaticText1", QRect(17, 300, 150, 14)},   // product web address
-    {"StaticText2", QRect(17, 317, 148, 14)},   // contact mail address
-    {"StaticText3", QRect(219, 349, 50, 13)},   // maker web address
-};
+using AboutLinks::kLinks;
 }
 
 QString WinAbout::productWebAddress()
 {
-    return QStringLiteral("https://pravento.example/");
+    return QString::fromUtf8(kLinks[AboutLinks::kProduct].address);
 }
 
 QString WinAbout::contactMailAddress()
 {
-    return QStringLiteral("info@pravento.example");
+    return QString::fromUtf8(kLinks[AboutLinks::kMail].address);
 }
 
 QString WinAbout::makerWebAddress()
 {
-    return QStringLiteral("https://maker.example/");
+    return QString::fromUtf8(kLinks[AboutLinks::kMaker].address);
 }
 
 void WinAbout::setUrlOpener(UrlOpener opener)
@@ -119,9 +110,9 @@ void WinAbout::CreateControls()
 {
     for (int i = 0; i < 3; ++i) {
         auto *l = new QLabel(m_content);
-        l->setObjectName(QString::fromLatin1(kLinks[i].name));
+        l->setObjectName(QString::fromLatin1(kLinks[i].area));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setGeometry(kLinks[i].geometry);
+        l->setGeometry(kLinks[i].rect);
         l->installEventFilter(this);
         m_links[i] = l;
     }
@@ -159,23 +150,16 @@ void WinAbout::StaticTextN_MouseExit(int n)
 
 void WinAbout::StaticTextN_Open(int n)
 {
-    // The tool tips are in English, unlike the rest of the program.
-    QString tip;
-    switch (n) {
-    case 1: tip = QStringLiteral("Go to: ") + productWebAddress(); break;
-    case 2: tip = QStringLiteral("Send mail to ") + contactMailAddress(); break;
-    case 3: tip = QStringLiteral("Go to: ") + makerWebAddress(); break;
-    }
-    m_links[n - 1]->setToolTip(tip);
+    // The tool tips are in English, unlike the rest of the program. They show
+    // the address as the user knows it, without the "mailto:" it is opened with.
+    const AboutLinks::Link &link = kLinks[n - 1];
+    m_links[n - 1]->setToolTip(QString::fromUtf8(link.tip) + QString::fromUtf8(link.address));
 }
 
 bool WinAbout::StaticTextN_MouseDown(int n, int, int)
 {
-    switch (n) {
-    case 1: openAddress(QUrl(productWebAddress())); break;
-    case 2: openAddress(QUrl(QStringLiteral("mailto:") + contactMailAddress())); break;
-    case 3: openAddress(QUrl(makerWebAddress())); break;
-    }
+    const AboutLinks::Link &link = kLinks[n - 1];
+    openAddress(QUrl(QString::fromUtf8(link.scheme) + QString::fromUtf8(link.address)));
     return false;
 }
 
