@@ -1,11 +1,18 @@
 // Draws the program's four pictures into resources/. Run by hand when a
 // picture changes: cmake --build build --target pravento_makepictures &&
 // build/bin/pravento_makepictures resources
+// (with QT_QPA_PLATFORM=offscreen where there is no display). The about
+// picture's link texts follow the link areas in src/app/AboutLinks.h.
+#include "app/AboutLinks.h"
+
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <functional>
 
 namespace {
 void save(const QImage &img, const QString &dir, const char *name)
@@ -36,6 +43,42 @@ QImage logoPicture()
     return img;
 }
 
+// The largest pixel size, down to a readable least, at which every link text
+// fits its area with a pixel to spare on each side; the least when one does not.
+int linkPixelSize(QFont font)
+{
+    for (int px = 12; px > 9; --px) {
+        font.setPixelSize(px);
+        const QFontMetrics fm(font);
+        bool fits = true;
+        for (const AboutLinks::Link &link : AboutLinks::kLinks) {
+            const QRect ink = fm.tightBoundingRect(QString::fromUtf8(link.shown));
+            fits = fits && fm.height() <= link.rect.height()
+                   && ink.right() + 1 <= link.rect.width() - 2;
+        }
+        if (fits)
+            return px;
+    }
+    return 9;
+}
+
+// Where a text drawn by `draw` leaves ink on the picture's background.
+QRect inkOf(const QSize &size, const std::function<void(QPainter &)> &draw)
+{
+    QImage layer(size, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        draw(p);
+    }
+    QRect ink;
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            if (qAlpha(layer.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 QImage aboutPicture()
 {
     QImage img(650, 375, QImage::Format_RGB32);
@@ -53,10 +96,40 @@ QImage aboutPicture()
     p.setPen(QColor(30, 30, 30));
     p.drawText(QRect(30, 110, 590, 60), Qt::AlignLeft | Qt::TextWordWrap,
                QStringLiteral("Kalkulátor csomagolófóliák vásárlóinak és felhasználóinak."));
-    p.setPen(QColor(20, 70, 160));
-    p.drawText(QRect(30, 190, 400, 24), Qt::AlignLeft, QStringLiteral("https://pravento.example/"));
-    p.drawText(QRect(30, 230, 400, 24), Qt::AlignLeft, QStringLiteral("info@pravento.example"));
-    p.drawText(QRect(30, 270, 400, 24), Qt::AlignLeft, QStringLiteral("https://maker.example/"));
+
+    // Each link's text inside its link area, where the window's live area
+    // lies; the captions keep clear of the areas.
+    QFont link(QStringLiteral("DejaVu Sans"));
+    link.setPixelSize(linkPixelSize(link));
+    link.setUnderline(true);
+    QFont caption(QStringLiteral("DejaVu Sans"));
+    caption.setPixelSize(link.pixelSize());
+    const QRect maker = AboutLinks::kLinks[AboutLinks::kMaker].rect;
+    p.setFont(caption);
+    p.setPen(QColor(90, 90, 90));
+    p.drawText(QRect(17, 278, 300, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kapcsolat:"));
+    p.drawText(QRect(maker.left() - 208, maker.top(), 200, maker.height()),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Készítette:"));
+    for (const AboutLinks::Link &l : AboutLinks::kLinks) {
+        const QRect room = l.rect.adjusted(1, 0, -1, 0);
+        const QFontMetrics fm(link);
+        const QString text = fm.elidedText(QString::fromUtf8(l.shown), Qt::ElideRight, room.width());
+        int dy = 0;
+        const auto draw = [&](QPainter &q) {
+            q.setRenderHint(QPainter::Antialiasing);
+            q.setFont(link);
+            q.setPen(QColor(20, 70, 160));
+            q.drawText(room.translated(0, dy), Qt::AlignLeft | Qt::AlignVCenter, text);
+        };
+        // The ink, underline included, in the middle of the area's height,
+        // with a pixel of background around it.
+        QRect ink = inkOf(img.size(), draw);
+        dy = (l.rect.top() + l.rect.bottom()) / 2 - (ink.top() + ink.bottom()) / 2;
+        ink = inkOf(img.size(), draw);
+        if (!l.rect.adjusted(1, 1, -1, -1).contains(ink))
+            qFatal("%s: \"%s\" does not fit its link area", l.area, qPrintable(text));
+        draw(p);
+    }
     return img;
 }
 
