@@ -18,6 +18,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 QAction *item(const char *name)
@@ -189,6 +192,82 @@ private Q_SLOTS:
         QCOMPARE(m_opened.size(), 1);
         press(link, QEvent::MouseButtonPress);
         QCOMPARE(m_opened, (QList<QUrl>{url, url}));
+    }
+
+    // What the user sees is what reacts: each link's text is drawn inside
+    // its link area, and pointing at the text and clicking it reaches that
+    // area. The window is rendered for real, picture and all.
+    void linkTextsAreWhereTheLinksAre_data() { links_data(); }
+
+    void linkTextsAreWhereTheLinksAre()
+    {
+        QFETCH(QString, area);
+        QFETCH(QString, tip);
+        QFETCH(QUrl, url);
+        item("AboutItem")->trigger();
+        WinAbout *about = WinAbout::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        QWidget *content = about->contentArea();
+        const QRect rect = about->label(area)->geometry();
+        QList<QRect> areas;
+        for (const char *name : {"StaticText1", "StaticText2", "StaticText3"})
+            areas << about->label(name)->geometry();
+
+        // Around the area, clear of the other areas, lies the plain background
+        // (its median colour); JPEG noise may stray from it a little, text not.
+        const QImage shot = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), QSize(650, 375));
+        constexpr int kBand = 4;
+        QList<QPoint> band;
+        const QRect around = rect.adjusted(-kBand, -kBand, kBand, kBand);
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                if (std::none_of(areas.cbegin(), areas.cend(),
+                                 [&](const QRect &r) { return r.contains(x, y); }))
+                    band << QPoint(x, y);
+        QList<int> channel[3];
+        for (const QPoint &at : band) {
+            const QRgb c = shot.pixel(at);
+            channel[0] << qRed(c);
+            channel[1] << qGreen(c);
+            channel[2] << qBlue(c);
+        }
+        int bg[3];
+        for (int i = 0; i < 3; ++i) {
+            std::sort(channel[i].begin(), channel[i].end());
+            bg[i] = channel[i].at(channel[i].size() / 2);
+        }
+        const auto distance = [&](const QPoint &at) {
+            const QRgb c = shot.pixel(at);
+            return std::max({std::abs(qRed(c) - bg[0]), std::abs(qGreen(c) - bg[1]),
+                             std::abs(qBlue(c) - bg[2])});
+        };
+        for (const QPoint &at : band)
+            QVERIFY2(distance(at) <= 40, qPrintable(QStringLiteral("ink at %1,%2 outside %3")
+                                                        .arg(at.x()).arg(at.y()).arg(area)));
+        int ink = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                ink += distance(QPoint(x, y)) > 100;
+        QVERIFY2(ink >= 30, qPrintable(QStringLiteral("%1 ink pixels in %2").arg(ink).arg(area)));
+
+        // The user points at the middle of the text and clicks it.
+        QWindow *window = about->windowHandle();
+        const QPoint at = content->mapTo(about, rect.center());
+        QWidget *under = about->childAt(at);
+        QCOMPARE(under, about->label(area));
+        // The pointer comes onto the window away from the links, as the
+        // window system reports it, then moves onto the text.
+        const QPointF outside = content->mapTo(about, QPoint(5, 200));
+        QEnterEvent enter(outside, outside, about->mapToGlobal(outside));
+        QCoreApplication::sendEvent(window, &enter);
+        QTest::mouseMove(window, at);
+        QCOMPARE(under->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(under->toolTip(), tip);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(m_opened, QList<QUrl>{url});
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(m_opened, QList<QUrl>{url});
     }
 
     void aboutItemIsOffWhileTheWindowIsOpen_data()
