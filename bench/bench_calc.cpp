@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -21,8 +22,9 @@ const QString kTwoDecimals = QStringLiteral("-###,###,###,###.00");
 // ---- numbers ----------------------------------------------------------------
 
 // A plain number, a decimal comma with blanks and a unit, no number at all,
-// and an exponent beyond a double.
-const char *const kValTexts[] = {"1540.6427", "  17,5 kg", "abc", "1e400"};
+// an exponent beyond a double, a result pasted back, and Hungarian grouping.
+const char *const kValTexts[] = {"1540.6427",    "  17,5 kg", "abc", "1e400",
+                                 "2,173,456.91", "1 250,5"};
 
 void BM_Val(benchmark::State &state)
 {
@@ -31,7 +33,7 @@ void BM_Val(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(Val(text));
 }
-BENCHMARK(BM_Val)->DenseRange(0, 3);
+BENCHMARK(BM_Val)->DenseRange(0, int(std::size(kValTexts)) - 1);
 
 void BM_FormatDecimals(benchmark::State &state)
 {

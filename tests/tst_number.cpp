@@ -6,7 +6,11 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 const double kInf = std::numeric_limits<double>::infinity();
@@ -59,9 +63,7 @@ private Q_SLOTS:
             {"１２", 0},   // full-width digits are not digits here
             // The leading number, whatever follows it.
             {"12abc", 12},
-            {"12 345", 12},
             {"1.2.3", 1.2},
-            {"1,234.5", 1.234},
             {"7,5 mm", 7.5},
             {"3e-x", 3},
             {"1e", 1},
@@ -82,6 +84,65 @@ private Q_SLOTS:
             {"0.0000001e-320", 0},
             {"0e99999", 0},
             {"1e-320", 1e-320},
+            // Grouped as a result shows it, and as people write it.
+            {"2,173.91", 2173.91},
+            {"2.173,91", 2173.91},
+            {"1,234,567", 1234567},
+            {"1.234.567", 1234567},
+            {"-1,234,567.891", -1234567.891},
+            {"1 250", 1250},
+            {"1 250,5", 1250.5},
+            {"1 250.5", 1250.5},
+            {"-1 250", -1250},
+            {"+1 250", 1250},
+            {"1 250 000", 1250000},
+            {"1\xc2\xa0" "250", 1250},              // no-break space
+            {"1\xe2\x80\xaf" "250,75", 1250.75},   // narrow no-break space
+            {"1\xc2\xa0" "250 000", 1250000},
+            {"12 345", 12345},
+            {"12345 678", 12345678},
+            {"1.234,567.8", 1234567.8},
+            {"1 234.567.890", 1234567890},
+            {"1,234.", 1234},
+            {"1 250,", 1250},
+            {"  -1,234.5 kg", -1234.5},
+            {"1,000,000,000,000,000,000,000", 1e21},
+            // An exponent after a grouped number counts.
+            {"1,234,567e3", 1.234567e9},
+            {"1 250e-1", 125},
+            {"2.173,91E2", 217391},
+            // A lone separator is the decimal one: "1,250" is a decimal comma.
+            {"1,250", 1.25},
+            {"1.250", 1.25},
+            {"12,34", 12.34},
+            {"1,2345", 1.2345},
+            {"1,250e3", 1250},
+            {"1 234,567", 1234.567},
+            // The number ends where grouping breaks.
+            {"1,234.5.6", 1234.5},
+            {"2,173.91,5", 2173.91},
+            {"2,173.91 120 db", 2173.91},
+            {"1,234,567,8", 1234567},
+            {"1,234,56", 1.234},
+            {"1,234,5678", 1.234},
+            {"1.234.5", 1.234},
+            {"12.5.2024", 12.5},
+            {",234,567", 0.234},
+            {",234.5", 0.234},
+            {"1.,5", 1},
+            {"1,5 000", 1.5},
+            {"1,250 000", 1.25},
+            {"1 25", 1},
+            {"1 2500", 1},
+            {"1  250", 1},
+            {"1\t250", 1},
+            {"1 250 00", 1250},
+            {"1 250x", 1250},
+            {"1 ,5", 1},
+            {"1, 250", 1},
+            {"- 1 250", 0},
+            {"- 123", 0},
+            {"1 250 e3", 1250},
         };
         for (const auto &r : rows)
             QTest::newRow(r.text) << QString::fromUtf8(r.text) << r.value;
@@ -89,6 +150,8 @@ private Q_SLOTS:
         QTest::newRow("long fraction")
             << (QStringLiteral("0.") + QString(400, QLatin1Char('0')) + QStringLiteral("1e401"))
             << 1.0;
+        QTest::newRow("grouped beyond a double")
+            << (QStringLiteral("1") + QStringLiteral(",000").repeated(103) + QStringLiteral(".5")) << kInf;
     }
 
     void reading()
@@ -225,6 +288,63 @@ private Q_SLOTS:
                     {1.0000005, 6, "1.000001"}, {-1.15, 1, "-1.2"}};
         for (const auto &r : rows)
             QCOMPARE(Format(r.value, pattern(r.decimals)), QString::fromLatin1(r.text));
+    }
+
+    void everyShownResultReadsBack()
+    {
+        // A result copied back into a field reads as the value it shows,
+        // also when a person writes it with the other marks in use. The one
+        // text that cannot be told apart from a decimal comma or point is a
+        // whole number with a single group ("1,250"): it reads as a decimal.
+        using Limits = std::numeric_limits<double>;
+        std::vector<double> values = {999.995, -999.995, 0.005, -0.005, 0.0, -0.0, 1e15, -1e15,
+                                      1e300, -1e300, 999.5, 999999.5, -1234.5, 1e21, 0.9999995,
+                                      123456789.125, 1000, 1e6, Limits::denorm_min(),
+                                      Limits::min(), Limits::max(), -Limits::max()};
+        std::mt19937_64 random(20240611);
+        std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+        std::uniform_int_distribution<int> exponent(-8, 22);
+        for (int i = 0; i < 4000; ++i) {
+            const double v = mantissa(random) * std::pow(10.0, exponent(random));
+            values.push_back(random() & 1 ? -v : v);
+        }
+        for (int i = 0; i < 300; ++i) {   // any finite double, however large
+            const std::uint64_t bits = random();
+            double v;
+            std::memcpy(&v, &bits, sizeof v);
+            if (std::isfinite(v))
+                values.push_back(v);
+        }
+
+        // Grouping mark and decimal mark: as shown, Hungarian, German.
+        const struct {
+            char16_t group;
+            char16_t point;
+        } ways[] = {{u',', u'.'},      {u' ', u','},      {u' ', u'.'},
+                    {u'\u00A0', u','}, {u'\u202F', u'.'}, {u'.', u','}};
+        for (double v : values) {
+            for (int d = 0; d <= 6; ++d) {
+                const QString shown = Format(v, pattern(d));
+                bool ok = false;
+                const double spelled = QString(shown).remove(QLatin1Char(',')).toDouble(&ok);
+                QVERIFY2(ok, qPrintable(shown));
+                const bool oneGroupWhole = d == 0 && shown.count(QLatin1Char(',')) == 1;
+                const double asDecimal = QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                for (const auto &way : ways) {
+                    QString text = shown;
+                    for (QChar &c : text)
+                        c = c == u',' ? QChar(way.group) : c == u'.' ? QChar(way.point) : c;
+                    const bool markGroups = way.group == u',' || way.group == u'.';
+                    const double expected = oneGroupWhole && markGroups ? asDecimal : spelled;
+                    const double read = Val(text);
+                    QVERIFY2(read == expected,
+                             qPrintable(QStringLiteral("%1 read %2, not %3")
+                                            .arg(text)
+                                            .arg(read, 0, 'g', 17)
+                                            .arg(expected, 0, 'g', 17)));
+                }
+            }
+        }
     }
 };
 

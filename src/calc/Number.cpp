@@ -68,43 +68,66 @@ double outOfRange(const char *text, std::size_t length)
 
 double Val(const QString &text)
 {
-    const QChar *c = text.constData();
-    const QChar *end = c + text.size();
-    while (c < end && c->isSpace())
-        ++c;
+    const QChar *p = text.constData();
+    const QChar *end = p + text.size();
+    while (p < end && p->isSpace())
+        ++p;
 
-    // The longest leading decimal number, copied as ASCII with '.' as its
-    // point. Long digit runs are kept whole: they decide the value's size.
+    // The digits of the number as ASCII, without its separators; the point
+    // goes in once the longest leading part that reads is known. Long digit
+    // runs are kept whole: they decide the value's size.
     std::string s;
     s.reserve(32);
-    const QChar *p = c;
     if (p < end && (*p == u'-' || *p == u'+')) {
         if (*p == u'-')
             s.push_back('-');
         ++p;
     }
-    bool digits = false;
-    while (p < end && isDigit(*p)) {
-        s.push_back(char(p->unicode()));
-        digits = true;
-        ++p;
-    }
-    if (p < end && (*p == u'.' || *p == u',')) {
+    const std::size_t first = s.size();
+    while (p < end && isDigit(*p))
+        s.push_back(char((p++)->unicode()));
+    const bool leadingDigits = s.size() > first;
+
+    // Each separator and the digits after it end one candidate; the longest
+    // candidate that reads is kept. Past a separator that cannot group
+    // thousands no longer candidate reads, so the scan stops there.
+    const QChar *numberEnd = p;                  // after the part kept
+    std::size_t keptDigits = s.size();           // of s
+    std::size_t pointAt = std::string::npos;     // where in s the point goes
+    int commas = 0;
+    int points = 0;
+    bool grouping = true;
+    while (grouping && p < end) {
+        const char16_t sep = p->unicode();
+        const bool mark = sep == u',' || sep == u'.';
+        const bool blank = sep == u' ' || sep == u'\u00A0' || sep == u'\u202F';
+        if (!mark && !blank)
+            break;
         const QChar *q = p + 1;
-        std::string fraction;
-        while (q < end && isDigit(*q)) {
-            fraction.push_back(char(q->unicode()));
-            ++q;
+        commas += sep == u',';
+        points += sep == u'.';
+        const std::size_t before = s.size();
+        while (q < end && isDigit(*q))
+            s.push_back(char((q++)->unicode()));
+        grouping = leadingDigits && s.size() - before == 3;
+
+        // Both marks, or a lone one: the last mark is the decimal separator,
+        // and this must be it, for nothing groups after the decimals.
+        const bool decimal = (commas > 0 && points > 0) || commas + points == 1;
+        if (decimal ? mark : grouping) {
+            numberEnd = q;
+            keptDigits = s.size();
+            pointAt = decimal ? before : std::string::npos;
         }
-        if (digits || !fraction.empty()) {
-            s.push_back('.');
-            s += fraction;
-            digits = true;
-            p = q;
-        }
+        p = q;
     }
-    if (!digits)
+    s.resize(keptDigits);
+    if (s.size() == first)
         return 0;
+    if (pointAt != std::string::npos)
+        s.insert(pointAt, 1, '.');
+
+    p = numberEnd;
     if (p < end && (*p == u'e' || *p == u'E')) {
         const QChar *q = p + 1;
         std::string exponent = "e";
@@ -123,12 +146,12 @@ double Val(const QString &text)
     }
 
     double value = 0;
-    const char *first = s.data();
-    const char *last = first + s.size();
+    const char *begin = s.data();
+    const char *last = begin + s.size();
     // from_chars takes no '+' and reads the sign itself only as '-'.
-    const auto r = std::from_chars(first, last, value, std::chars_format::general);
+    const auto r = std::from_chars(begin, last, value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range)
-        return outOfRange(first, s.size());
+        return outOfRange(begin, s.size());
     if (r.ec != std::errc())
         return 0;
     return value;

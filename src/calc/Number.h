@@ -4,9 +4,23 @@
 
 // Reading and writing numbers, independent of the system locale.
 
-// The longest leading decimal number of the text (after leading blanks):
-// sign, digits, one decimal separator ("." or ","), optional exponent.
-// No number at all, or an empty text, gives 0.
+// The number at the start of the text as a person means it, typed or pasted
+// from a result: after leading blanks, a sign, digits and separators, then
+// an optional exponent ("e", sign, digits); the rest is ignored, and no
+// number at all (or an empty text) gives 0. Separators are "," and "." and
+// a single blank, U+00A0 or U+202F followed by a digit. The number is the
+// longest leading part, cut before a separator, that reads by these rules:
+// - a lone "," or "." is the decimal separator: "23,5", ",5", "1." read
+//   23.5, 0.5, 1, and "1,250" reads 1.25 (a Hungarian decimal comma);
+// - where both occur, the last of them is the decimal separator
+//   ("2,173.91", "2.173,91", "1.234,567.8" read 2173.91, 2173.91, 1234567.8);
+//   where one occurs more than once and not the other, none is ("1,234,567");
+// - every other separator groups thousands: it stands before the decimal
+//   separator and exactly three digits follow it ("1 250,5" reads 1250.5,
+//   "-1 250" -1250, "12345 678" 12345678, "1,234,567e3" 1.234567e9).
+// So "1,234.5.6" reads 1234.5, "1 250 00" 1250, "1,234,56" 1.234,
+// "1,5 000" 1.5, "1 25" and "1  250" 1, and "- 1" 0. Digit runs are kept
+// whole however long: they decide the value's size.
 double Val(const QString &text);
 
 // The value with a number format pattern "-###,###,###,###" followed by
