@@ -97,7 +97,9 @@ private Q_SLOTS:
         QFETCH(QString, shortcut);
         QAction *a = MenuBar1::instance()->item(name);
         QVERIFY(a);
-        QCOMPARE(a->text(), text);
+        // "-" is the separator line, drawn with no text of its own.
+        QCOMPARE(a->isSeparator(), text == QLatin1String("-"));
+        QCOMPARE(a->text(), a->isSeparator() ? QString() : text);
         QCOMPARE(a->shortcut().toString(), shortcut);
         QVERIFY(a->isEnabled());
         QMenu *owner = nullptr;

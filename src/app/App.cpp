@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/EditItems.h"
 #include "app/MenuBar1.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"
@@ -11,7 +12,8 @@ namespace {
 App *g_app = nullptr;
 
 // The menu commands that the program carries out, bound by item name. The
-// edit items and the quit item are Qt's own (bound in addMenuHandlers).
+// edit items act on the focused text field and the quit item is Qt's quit
+// (both bound in addMenuHandlers).
 struct MenuHandler {
     const char *item;
     bool (App::*handler)();
@@ -81,6 +83,10 @@ void App::addMenuHandlers()
         auto fn = h.handler;
         connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
     }
+    // A field that has the focus takes Ctrl+X, C, V and A itself (it accepts
+    // the shortcut override), so a key press acts once, through the field;
+    // the edit items run when chosen in the menu or when no field has it.
+    bindEditItems();
     connect(bar->item(QStringLiteral("QuitItem")), &QAction::triggered, this, &QCoreApplication::quit,
             Qt::QueuedConnection);
 }

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 
 namespace {
-enum class ItemKind { Plain, About, Quit, Separator };
+enum class ItemKind { Plain, About, Quit };
 
 struct MenuRow {
     const char *name;
@@ -37,7 +37,7 @@ const ItemRow kItems[] = {
     {"EditMenu", "EditCopy", ItemKind::Plain, "Másolás", "Cmd+C"},
     {"EditMenu", "EditPaste", ItemKind::Plain, "Beillesztés", "Cmd+V"},
     {"EditMenu", "EditClear", ItemKind::Plain, "Törlés", ""},
-    {"EditMenu", "UntitledMenu0", ItemKind::Separator, "-", ""},
+    {"EditMenu", "UntitledMenu0", ItemKind::Plain, "-", ""},
     {"EditMenu", "EditSelectAll", ItemKind::Plain, "Az összes kijelölése", "Cmd+A"},
     {"ViewMenu", "ShowHideHelpItem", ItemKind::Plain, "Súgó elrejtése", "Cmd+Y"},
     {"CalculatorMenu", "EgyItem", ItemKind::Plain, "Fólia menyiség átváltás", "Cmd+1"},
@@ -88,9 +88,10 @@ MenuBar1::MenuBar1()
             if (m->objectName() == QLatin1String(row.menu))
                 menu = m;
         QAction *a = nullptr;
-        if (row.kind == ItemKind::Separator) {
+        if (qstrcmp(row.text, "-") == 0) {
+            // A "-" item is a separator line. Qt's separator takes no text:
+            // the menu style would draw it at the line's left end.
             a = menu->addSeparator();
-            a->setText(QString::fromUtf8(row.text));
         } else {
             a = menu->addAction(QString::fromUtf8(row.text));
             if (*row.shortcut)
