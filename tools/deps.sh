@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on Debian, when it is missing.
 set -euo pipefail
 pkgs=(build-essential cmake qt6-base-dev libgl-dev xvfb xauth xdotool x11-utils
-      libbenchmark-dev valgrind)
+      libbenchmark-dev valgrind desktop-file-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -24,8 +24,15 @@ QString resourcesFolder()
     QDir dir(QCoreApplication::applicationDirPath());
     if (!dir.cdUp())
         return {};
-    const QString path = dir.filePath(QStringLiteral("Resources"));
-    return QFileInfo(path).isDir() ? path : QString();
+    // "Resources" beside bin/ in the build tree; once installed, the pictures
+    // lie in share/pravento/ beside bin/, where a Linux program keeps its data.
+    for (const QString &sub : {QStringLiteral("Resources"),
+                               QStringLiteral(PRAVENTO_INSTALLED_PICTURES)}) {
+        const QString path = dir.filePath(sub);
+        if (QFileInfo(path).isDir())
+            return path;
+    }
+    return {};
 }
 
 namespace {

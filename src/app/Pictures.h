@@ -11,8 +11,8 @@ QPixmap nevjegy();
 QPixmap raklap();
 QPixmap roll();
 
-// "Resources" beside the folder that holds the executable; empty when there
-// is no such folder.
+// "Resources" beside the folder that holds the executable (the build tree),
+// else share/pravento there (installed); empty when there is neither.
 QString resourcesFolder();
 
 // Tests point the getters at a folder of their own; empty restores the default.
