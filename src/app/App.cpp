@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
+#include "app/QuitSignals.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -58,6 +59,7 @@ App *App::instance()
 
 int App::run()
 {
+    installQuitSignals(this);
     WinStart::instance();
     Event_Open();
     return exec();
