@@ -13,14 +13,26 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
 #include <csignal>
+#include <fcntl.h>
+#include <limits>
+#include <mutex>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using TextMap = QMap<int, QString>;
@@ -127,6 +139,99 @@ void verifyAppFollowsControls()
         if (QLineEdit *f = w->field(fieldName(n)))
             QCOMPARE(app->tf[n - 1], f->text());
 }
+
+// What lies at a path, without following a link: the kind, the inode (a
+// replacement is a new one), a link's text and what it leads to, a folder's
+// entries.
+QString describe(const QString &path)
+{
+    const auto kindOf = [](const struct stat &st) {
+        return QStringLiteral("%1 %2/%3 %4")
+            .arg(st.st_mode & S_IFMT, 0, 8).arg(st.st_dev).arg(st.st_ino).arg(st.st_rdev);
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (lstat(name.constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    QString d = kindOf(st);
+    if (S_ISLNK(st.st_mode)) {
+        d += QStringLiteral(" -> ") + QFileInfo(path).symLinkTarget();
+        d += stat(name.constData(), &st) == 0 ? QStringLiteral(": ") + kindOf(st) : QStringLiteral(": nothing");
+    }
+    if (S_ISDIR(st.st_mode))
+        d += QStringLiteral(" holding ")
+           + QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).join(',');
+    return d;
+}
+
+// A listening Unix socket bound at a path for as long as it lives.
+class SocketFile
+{
+public:
+    ~SocketFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool bindAt(const QByteArray &path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(path.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        return m_fd >= 0 && ::bind(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+            && ::listen(m_fd, 1) == 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// A reader that opens a named pipe waits until some program opens it for
+// writing. If the test still runs 20 s after this starts, it opens the pipe
+// for writing and closes it again, now and then, so that such a wait ends
+// (the reader then finds an empty file) and the test can fail instead of
+// hanging. stop() tells whether it had to.
+class PipeWatchdog
+{
+public:
+    explicit PipeWatchdog(const QString &path) : m_path(QFile::encodeName(path)), m_thread([this] { run(); }) {}
+    ~PipeWatchdog() { stop(); }
+    bool stop()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_fired;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(20), [this] { return m_stopped; }))
+            return;
+        m_fired = true;
+        while (!m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stopped; })) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+
+    QByteArray m_path;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
 
 // Lowers the largest file this process may write, as a full disk would
 // stop a write; SIGXFSZ is ignored so the write fails instead of the process.
@@ -255,7 +360,10 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("shift");  // from the on-screen position
         QTest::newRow("flat film, belt wrapping, help hidden") << 5 << 0 << 1 << false << QPoint(0, 0);
         QTest::newRow("shrink hood, window left of the screen") << 6 << 2 << 0 << true << QPoint(-600, 0);
-        QTest::newRow("half-tube, window above the screen's top") << 3 << 1 << 0 << true << QPoint(5, -55);
+        // Only the window's title strip is on the screen, at its bottom.
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTest::newRow("half-tube, window below the screen's bottom")
+            << 3 << 1 << 0 << true << QPoint(5, area.bottom() + 1 - 30 - onScreen().y());
     }
 
     void roundTripIsByteForByte()
@@ -475,23 +583,9 @@ private Q_SLOTS:
             QTest::newRow("\\r\\n line ends") << crlf << false << p << 1 << design
                                               << QMap<int, QString>{{1, " a "}} << false;
         }
-        // Positions: applied while some of the window's top 30 pixels lie on
-        // a screen, else the window stays where it was made.
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        auto at = [&](int top, int left) {
-            return edited(base, {{1, QByteArray::number(top)}, {2, QByteArray::number(left)}});
-        };
-        QTest::newRow("top just above the screen") << at(screen.top() - 29, p.x()) << false
-                                                   << QPoint(p.x(), screen.top() - 29) << 0 << design << none << true;
-        QTest::newRow("top 30 above the screen") << at(screen.top() - 30, p.x()) << true << QPoint()
-                                                 << 0 << design << none << true;
-        QTest::newRow("top below the screen") << at(screen.bottom() + 1, p.x()) << true << QPoint() << 0
-                                              << design << none << true;
-        QTest::newRow("top far below") << at(100000, p.x()) << true << QPoint() << 0 << design << none << true;
-        QTest::newRow("left far right") << at(p.y(), 50000) << true << QPoint() << 0 << design << none << true;
-        QTest::newRow("left at the screen's right edge")
-            << at(p.y(), screen.right()) << false << QPoint(screen.right(), p.y()) << 0 << design << none << true;
-        QTest::newRow("left far left") << at(p.y(), -100000) << true << QPoint() << 0 << design << none << true;
+        // A position that leaves the window out of reach is not applied, even
+        // when the other position line is no number (the edges of the rule:
+        // rememberedPosition).
         QTest::newRow("top not a number, left off the screen")
             << edited(base, {{1, "abc"}, {2, "-100000"}}) << true << QPoint() << 0 << design << none << true;
     }
@@ -570,16 +664,193 @@ private Q_SLOTS:
         QCOMPARE(readFile(path()), first);
     }
 
-    void unreadableFileLeavesTheDefaults()
+    // ---- the remembered position ------------------------------------------------------
+
+    // Applied only where at least 100 x 30 pixels of the window's top strip
+    // lie on one screen's available area; otherwise the window stays where it
+    // was created.
+    void rememberedPosition_data()
     {
-        // A folder in the file's place cannot be read as a file.
-        QVERIFY(QDir().mkpath(path()));
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<bool>("applied");
+        const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+        const int width = WinApp::instance()->frameGeometry().width();
+        const int top = a.top() + 40, left = a.left() + 30;
+        const int bottom = a.bottom() + 1, right = a.right() + 1;
+        const int max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
+        QTest::newRow("fully on") << top << left << true;
+        QTest::newRow("top at the screen's top") << a.top() << left << true;
+        QTest::newRow("29 high: one above the screen's top") << a.top() - 1 << left << false;
+        QTest::newRow("exactly 30 high at the bottom") << bottom - 30 << left << true;
+        QTest::newRow("29 high at the bottom") << bottom - 29 << left << false;
+        QTest::newRow("exactly 100 wide at the right") << top << right - 100 << true;
+        QTest::newRow("99 wide at the right") << top << right - 99 << false;
+        QTest::newRow("exactly 100 wide at the left") << top << a.left() + 100 - width << true;
+        QTest::newRow("99 wide at the left") << top << a.left() + 99 - width << false;
+        QTest::newRow("exactly 100 x 30 at the bottom right corner") << bottom - 30 << right - 100 << true;
+        QTest::newRow("only a corner: 1 x 1") << a.bottom() << a.right() << false;
+        QTest::newRow("only a corner: 99 x 29") << bottom - 29 << right - 99 << false;
+        QTest::newRow("far below") << 100000 << left << false;
+        QTest::newRow("far right") << top << 50000 << false;
+        QTest::newRow("far left") << top << -100000 << false;
+        QTest::newRow("top at the 32-bit maximum") << max << left << false;
+        QTest::newRow("left at the 32-bit maximum") << top << max << false;
+        QTest::newRow("top at the 32-bit minimum") << min << left << false;
+        QTest::newRow("both at the 32-bit minimum") << min << min << false;
+    }
+
+    void rememberedPosition()
+    {
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QFETCH(bool, applied);
+        writeFile(path(), edited(designFile(), {{1, QByteArray::number(top)}, {2, QByteArray::number(left)}}));
+        WinApp *w = WinApp::instance();   // the window AppOpen will find
+        const QPoint expected = applied ? QPoint(left, top) : w->pos();
         App *app = App::instance();
         app->AppOpen();
-        QCOMPARE(app->phlp, true);
-        QCOMPARE(int(app->pp[16]), 2);
+        QCOMPARE(w->pos(), expected);
+        QCOMPARE(QPoint(app->pwl, app->pwt), expected);
+    }
+
+    // Two screens, one above the other: a strip that lies half on each has
+    // 30 rows on neither, and is not applied. Runs in a child process of
+    // this test with two offscreen screens.
+    void titleStripOnOneScreen()
+    {
+        if (QGuiApplication::screens().size() < 2) {
+            if (qEnvironmentVariableIsSet("PRAVENTO_TWO_SCREENS"))
+                QFAIL("the child process did not get two screens");
+            QTemporaryDir tmp;
+            const QString config = QDir(tmp.path()).filePath("screens.json");
+            writeFile(config, R"({"screens": [
+                {"name": "upper", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1},
+                {"name": "lower", "x": 0, "y": 600, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1}]})");
+            QProcess child;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("PRAVENTO_TWO_SCREENS", "1");
+            env.insert("XDG_CONFIG_HOME", tmp.path());
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {"-platform", "offscreen:configfile=" + config, "titleStripOnOneScreen"});
+            QVERIFY(child.waitForFinished(120000));
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            return;
+        }
+        const struct {
+            int top;
+            bool applied;
+        } cases[] = {{570, true}, {571, false}, {585, false}, {599, false}, {600, true}};
+        for (const auto &c : cases) {
+            WinApp::destroyInstance();
+            writeFile(path(), edited(designFile(), {{1, QByteArray::number(c.top)}, {2, "30"}}));
+            WinApp *w = WinApp::instance();
+            const QPoint expected = c.applied ? QPoint(30, c.top) : w->pos();
+            App::instance()->AppOpen();
+            QCOMPARE(w->pos(), expected);
+        }
+    }
+
+    // ---- what lies at the settings path ------------------------------------------------
+
+    // Anything but a regular file (links followed) is neither read nor
+    // replaced: the program starts with its defaults at once and leaves the
+    // path as it was.
+    void settingsPathThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"pipe", "folder", "socket", "device", "link to a pipe", "link to a folder",
+                                 "link to a device", "link to itself"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+
+    void settingsPathThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir tmp;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path()));
+        const QByteArray at = QFile::encodeName(path());
+        const QByteArray other = QFile::encodeName(QDir(tmp.path()).filePath("other"));
+        const bool link = kind.startsWith("link to");
+        const QByteArray made = link ? other : at;
+        SocketFile socket;
+        if (kind.endsWith("pipe")) {
+            QCOMPARE(mkfifo(made.constData(), 0600), 0);
+        } else if (kind.endsWith("folder")) {
+            QCOMPARE(mkdir(made.constData(), 0700), 0);
+        } else if (kind == "socket") {
+            QVERIFY(socket.bindAt(made));
+        } else if (kind.endsWith("device")) {
+            // A null device of our own: never the system's, which a faulty save would replace.
+            if (mknod(made.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("no device node can be made here");
+        }
+        if (link)
+            QCOMPARE(symlink(kind == "link to itself" ? "Pravento prefs" : "other", at.constData()), 0);
+        const QString before = describe(path());
+
+        App *app = App::instance();
+        {
+            PipeWatchdog watchdog(path());
+            app->AppOpen();
+            QVERIFY2(!watchdog.stop(), "the start waited for a writer to the pipe");
+        }
         QCOMPARE(app->pwt, WinApp::instance()->Top());
-        QVERIFY(QDir(path()).removeRecursively());
+        QCOMPARE(int(app->pp[3]), kDesignRows[3]);
+        QCOMPARE(int(app->pp[16]), kDesignRows[16]);
+        QCOMPARE(app->phlp, true);
+
+        app->tf[0] = QStringLiteral("would be saved");
+        app->AppClose();
+        QCOMPARE(describe(path()), before);
+    }
+
+    // A link to a file is followed both ways: the file behind it is read and
+    // replaced, and the link stays; a link to nothing yet gets its file
+    // where it points.
+    void settingsFileBehindALink_data()
+    {
+        QTest::addColumn<QString>("target");    // where the file lies, from the settings folder
+        QTest::addColumn<QStringList>("links"); // the chain from the settings path on
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("link to a file") << "real prefs" << QStringList{"real prefs"} << true;
+        QTest::newRow("link to a link to a file")
+            << "sub/real prefs" << QStringList{"middle", "sub/real prefs"} << true;
+        QTest::newRow("link to nothing yet") << "real prefs" << QStringList{"real prefs"} << false;
+        QTest::newRow("link into another folder to nothing yet")
+            << "sub/real prefs" << QStringList{"sub/real prefs"} << false;
+    }
+
+    void settingsFileBehindALink()
+    {
+        QFETCH(QString, target);
+        QFETCH(QStringList, links);
+        QFETCH(bool, exists);
+        QTemporaryDir tmp;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path()));
+        const QDir dir(tmp.path());
+        QVERIFY(dir.mkpath("sub"));
+        QString from = path();
+        for (const QString &to : links) {
+            QVERIFY(QFile::link(to, from));
+            from = dir.filePath(to);
+        }
+        if (exists)
+            writeFile(dir.filePath(target), edited(designFile(), {{23, "from the file behind the link"}}));
+
+        App *app = App::instance();
+        app->AppOpen();
+        QCOMPARE(app->tf[0], exists ? QStringLiteral("from the file behind the link") : QString());
+        app->tf[0] = QStringLiteral("saved through the link");
+        app->AppClose();
+
+        QCOMPARE(QFileInfo(path()).symLinkTarget(), QFileInfo(dir.filePath(links.first())).absoluteFilePath());
+        const QList<QByteArray> lines = linesOf(readFile(dir.filePath(target)));
+        QCOMPARE(lines.size(), kLines);
+        QCOMPARE(lines.at(22), QByteArray("saved through the link"));
     }
 
     // ---- writes that cannot complete ----------------------------------------------

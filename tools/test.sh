@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test; non-zero on any failure.
-#   1. the test suite (build/), offscreen, plus one start of the real program and the
-#      edit menu's tests under Xvfb;
+#   1. the test suite (build/), offscreen, plus the edit menu's tests and the real
+#      program under Xvfb;
 #   2. the real program's start-up and quit under valgrind's memcheck;
 #   3. the whole test suite again, built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer (build-asan/).

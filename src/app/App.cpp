@@ -2,6 +2,7 @@
 
 #include "app/EditItems.h"
 #include "app/MenuBar1.h"
+#include "app/QuitSignals.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -60,6 +61,7 @@ App *App::instance()
 
 int App::run()
 {
+    installQuitSignals(this);
     WinStart::instance();
     Event_Open();
     return exec();

@@ -20,10 +20,12 @@ public:
     // Remembered state. Until AppOpen has run these hold zeros, empty texts
     // and a false help flag; AppOpen sets the defaults, then the controls'
     // own change handlers store every restored value back here.
-    int32_t pwt = 0;                 // main window top
-    int32_t pwl = 0;                 // main window left
-    std::array<uint8_t, 17> pp{};    // chosen row of PopupMenu1..17 (low eight bits)
-    std::array<QString, 50> tf;      // text of TextField1..50
+    static constexpr int kLists = 17;    // PopupMenu1..PopupMenu17
+    static constexpr int kFields = 50;   // TextField1..TextField50
+    int32_t pwt = 0;                     // main window top
+    int32_t pwl = 0;                     // main window left
+    std::array<uint8_t, kLists> pp{};    // chosen row of each list (low eight bits)
+    std::array<QString, kFields> tf;     // text of each field
     uint8_t ppage = 0;               // page shown, 0..6
     bool phlp = false;               // help box shown
 

@@ -1,16 +1,10 @@
-// The settings file "Pravento prefs": 73 lines, one value a line, its
-// meaning given by its position alone.
+// The settings file "Pravento prefs": one value a line, its meaning given by
+// its position alone; UTF-8, every line ended by "\n". kFileLines below says
+// which line holds what.
 //
-//   1, 2    the main window's top and left
-//   3, 4    reserved: written empty, discarded when read
-//   5       the page shown
-//   6..22   the chosen row of PopupMenu1..PopupMenu17
-//   23..72  the text of TextField1..TextField50
-//   73      "1" while the help box is shown, "0" while it is hidden
-//
-// UTF-8, every line ended by "\n". The reader restores each value by setting
-// its control, whose own change handling stores it back into App exactly as
-// a user's change would; App itself takes only the help state.
+// The reader restores each value by setting its control, whose own change
+// handling stores it back into App exactly as a user's change would; App
+// itself takes only the help state.
 #include "app/App.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -25,19 +19,188 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
-constexpr int kLines = 73;
-constexpr int kLists = 17;
-constexpr int kFields = 50;
-constexpr int kPages = 7;
 
-// Line numbers (1-based) of the first list and the first field.
-constexpr int kFirstListLine = 6;
-constexpr int kFirstFieldLine = 23;
-constexpr int kHelpLine = 73;
+// What a run of lines holds.
+enum class Holds {
+    Top,         // App::pwt: the main window's top edge
+    Left,        // App::pwl: its left edge
+    Reserved,    // written empty, discarded when read
+    Page,        // App::ppage: the page shown
+    ListRow,     // App::pp: the chosen row of each list, in list order
+    FieldText,   // App::tf: the text of each field, in field order, unchanged
+    HelpShown,   // App::phlp: "1" while the help box is shown, "0" while hidden
+};
+
+// What a line's value is before the file is read: the freshly created main
+// window's state, so a line that holds what its control already shows needs
+// no event to reach App.
+enum class Default {
+    None,
+    WindowTop,      // where the main window was placed when it was created
+    WindowLeft,
+    DesignChoice,   // the control's design choice in the control tables
+    DesignText,     // the control's design text in the control tables
+    Shown,          // the help box, as designed
+};
+
+struct FileLine {
+    int first;             // line number (from 1) of the run's first line
+    int count;             // lines in the run: one, or one per numbered control
+    Holds holds;
+    const char *control;   // the control the line restores; "%1" is the number, from 1
+    Default byDefault;
+};
+
+// The file, line by line. The order of the runs is the order of the restore
+// too: PopupMenu14 refills PopupMenu15 before PopupMenu15's line chooses
+// among the new rows, and the first-stage inputs of the last page empty
+// TextField49 and TextField50 when they change, so those two come back after
+// them and keep their text.
+constexpr FileLine kFileLines[] = {
+    {1, 1, Holds::Top, "WinApp", Default::WindowTop},
+    {2, 1, Holds::Left, "WinApp", Default::WindowLeft},
+    {3, 2, Holds::Reserved, "", Default::None},
+    {5, 1, Holds::Page, "PagePanel2", Default::DesignChoice},
+    {6, App::kLists, Holds::ListRow, "PopupMenu%1", Default::DesignChoice},
+    {23, App::kFields, Holds::FieldText, "TextField%1", Default::DesignText},
+    {73, 1, Holds::HelpShown, "GroupBox1", Default::Shown},
+};
+
+constexpr bool linesFollowOn()
+{
+    int next = 1;
+    for (const FileLine &l : kFileLines) {
+        if (l.first != next || l.count < 1)
+            return false;
+        next += l.count;
+    }
+    return true;
+}
+static_assert(linesFollowOn(), "each run of lines starts where the one before ends");
+
+constexpr int kLines = std::end(kFileLines)[-1].first + std::end(kFileLines)[-1].count - 1;
+
+// The line number of the one line that holds `holds`.
+constexpr int lineOf(Holds holds)
+{
+    for (const FileLine &l : kFileLines)
+        if (l.holds == holds)
+            return l.first;
+    return 0;
+}
+
+// The name of the k-th control (from 0) of a run.
+QString controlName(const FileLine &l, int k)
+{
+    const QString name = QString::fromLatin1(l.control);
+    return name.contains(QLatin1String("%1")) ? name.arg(k + 1) : name;
+}
+
+// The window's title strip, the part the user grabs to drag it: a remembered
+// position counts only where this much of it lies on one screen's available
+// area, so that the window can be seen and moved (a monitor unplugged since
+// the last run, a damaged file).
+constexpr int kStripWidth = 100;
+constexpr int kStripHeight = 30;
+
+// Worked out in 64 bits: a position near either end of the 32-bit range
+// plus the strip's size would overflow an int (QRect's edges are ints).
+bool titleStripOnSomeScreen(int left, int top, int width)
+{
+    const int64_t l = left, t = top, r = l + width, b = t + kStripHeight;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        const int64_t al = a.x(), at = a.y(), ar = al + a.width(), ab = at + a.height();
+        const int64_t across = std::min(r, ar) - std::max(l, al);
+        const int64_t down = std::min(b, ab) - std::max(t, at);
+        if (across >= kStripWidth && down >= kStripHeight)
+            return true;
+    }
+    return false;
+}
+
+// One line on standard error about the settings file; the program goes on.
+void report(const QString &what, const QString &path, const QString &reason)
+{
+    std::fprintf(stderr, "Pravento: %s \"%s\": %s\n", qUtf8Printable(what), qUtf8Printable(path),
+                 qUtf8Printable(reason));
+    std::fflush(stderr);
+}
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Opens the settings file for reading when the path leads, links followed,
+// to a regular file. Anything else there is left unread: a named pipe would
+// hold the start until some program wrote to it, and a device or a socket is
+// no settings file. The decision is made on the opened descriptor, so nothing
+// swapped in after a check is read; the check before opening keeps devices
+// from being opened at all, as opening some of them does something.
+bool openRegularFile(QFile &file, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT)
+            report(QStringLiteral("settings not read from"), path, errnoText(errno));
+        return false;   // no file: the defaults stand
+    }
+    const auto notRegular = [&] {
+        report(QStringLiteral("settings not read from"), path, QStringLiteral("not a regular file"));
+        return false;
+    };
+    if (!S_ISREG(st.st_mode))
+        return notRegular();
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        report(QStringLiteral("settings not read from"), path, errnoText(errno));
+        return false;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return notRegular();
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        report(QStringLiteral("settings not read from"), path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Whether the settings file may be written at the path: where nothing is
+// yet, where a link leads to nothing yet (QSaveFile then writes the file
+// where the link leads, and the link stays), or where the path leads, links
+// followed, to a regular file. A pipe, a device, a socket or a folder there
+// would be replaced by the new file.
+bool mayWrite(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return true;
+        report(QStringLiteral("settings not saved to"), path, errnoText(errno));
+        return false;
+    }
+    if (S_ISREG(st.st_mode))
+        return true;
+    report(QStringLiteral("settings not saved to"), path, QStringLiteral("not a regular file"));
+    return false;
+}
 
 // The number a number line holds, or nothing when the line is no whole
 // decimal number within 32 bits. Blanks around it are allowed, as a hand
@@ -71,21 +234,6 @@ std::optional<int32_t> numberIn(const QString &line)
     return int32_t(value);
 }
 
-// A window whose title strip lies on no screen could never be dragged back
-// into view (a monitor unplugged since the last run, a damaged file).
-// Worked out in 64 bits: a position near either end of the 32-bit range
-// plus the strip's size would overflow an int (QRect's edges are ints).
-bool titleStripOnSomeScreen(int left, int top, int width)
-{
-    const int64_t l = left, t = top, r = l + width, b = t + 30;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        if (l < int64_t(g.x()) + g.width() && r > g.x() && t < int64_t(g.y()) + g.height() && b > g.y())
-            return true;
-    }
-    return false;
-}
-
 // One line of the file from a field's text: a line break inside the text
 // would shift every later line, so each one becomes a blank.
 QString asOneLine(const QString &text)
@@ -97,7 +245,7 @@ QString asOneLine(const QString &text)
     return s;
 }
 
-// Reads up to 73 lines; a file that ends early goes on with empty lines.
+// Reads the file's lines; a file that ends early goes on with empty lines.
 // A line ended by "\r\n" (a file edited elsewhere) loses the "\r" too.
 QStringList readLines(QFile &file)
 {
@@ -129,6 +277,7 @@ void setListRow(QComboBox *list, const QString &line)
 }
 }
 
+
 QString App::settingsPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -142,32 +291,48 @@ void App::AppOpen()
     // Reading the position creates the main window, hidden, before anything
     // is restored into it; its open event has set the default number format.
     WinApp *w = WinApp::instance();
-    pwt = w->Top();
-    pwl = w->Left();
 
-    // The defaults equal the freshly created window's design state, so a line
-    // that holds what its control already shows needs no event to reach App.
-    ppage = 0;
-    for (int i = 0; i < kLists - 1; ++i)
-        pp[size_t(i)] = (i == 3 || i == 4 || i == 5) ? 5 : 0;
-    pp[16] = 2;
-    for (QString &t : tf)
-        t.clear();
-    phlp = true;
+    // Every line's field of App takes its default.
+    for (const FileLine &l : kFileLines) {
+        for (int k = 0; k < l.count; ++k) {
+            const ControlRow *design = l.byDefault == Default::DesignChoice || l.byDefault == Default::DesignText
+                                         ? designRow(controlName(l, k).toLatin1().constData())
+                                         : nullptr;
+            int32_t number = 0;
+            QString text;
+            switch (l.byDefault) {
+            case Default::None: break;
+            case Default::WindowTop: number = w->Top(); break;
+            case Default::WindowLeft: number = w->Left(); break;
+            case Default::DesignChoice: number = design ? design->choice : 0; break;
+            case Default::DesignText: text = design ? QString::fromUtf8(design->text) : QString(); break;
+            case Default::Shown: number = 1; break;
+            }
+            switch (l.holds) {
+            case Holds::Top: pwt = number; break;
+            case Holds::Left: pwl = number; break;
+            case Holds::Reserved: break;
+            case Holds::Page: ppage = uint8_t(number); break;
+            case Holds::ListRow: pp[size_t(k)] = uint8_t(number); break;
+            case Holds::FieldText: tf[size_t(k)] = text; break;
+            case Holds::HelpShown: phlp = number != 0; break;
+            }
+        }
+    }
 
     const QString path = settingsPath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (path.isEmpty() || !openRegularFile(file, path))
         return;
     const QStringList lines = readLines(file);
     file.close();
 
-    // Lines 1 and 2. Setting top and left raises the moved event, which
-    // stores them in App (setTop/setLeft do so while the window is hidden).
-    const std::optional<int32_t> top = numberIn(lines.at(0));
-    const std::optional<int32_t> left = numberIn(lines.at(1));
+    // The position first, its two lines together: it is taken only where the
+    // window's title strip lands on a screen. Setting top and left raises the
+    // moved event, which stores them in App (setTop/setLeft do so while the
+    // window is hidden).
+    const std::optional<int32_t> top = numberIn(lines.at(lineOf(Holds::Top) - 1));
+    const std::optional<int32_t> left = numberIn(lines.at(lineOf(Holds::Left) - 1));
     if ((top || left)
         && titleStripOnSomeScreen(left.value_or(w->Left()), top.value_or(w->Top()),
                                   w->frameGeometry().width())) {
@@ -177,32 +342,40 @@ void App::AppOpen()
             w->setLeft(*left);
     }
 
-    // Lines 3 and 4 are reserved.
-
-    // Line 5: the page; the panel's change event stores it.
-    if (QStackedWidget *panel = w->pagePanel()) {
-        const std::optional<int32_t> page = numberIn(lines.at(4));
-        if (page && *page >= 0 && *page < kPages && *page < panel->count())
-            panel->setCurrentIndex(*page);
+    // The other lines in file order, each set into its control, whose change
+    // event stores it in App before the next line is read.
+    for (const FileLine &l : kFileLines) {
+        for (int k = 0; k < l.count; ++k) {
+            const QString &line = lines.at(l.first - 1 + k);
+            const QString name = controlName(l, k);
+            switch (l.holds) {
+            case Holds::Top:
+            case Holds::Left:
+            case Holds::Reserved:
+                break;
+            case Holds::Page:
+                if (auto *panel = qobject_cast<QStackedWidget *>(w->control(name))) {
+                    const std::optional<int32_t> page = numberIn(line);
+                    if (page && *page >= 0 && *page < panel->count())
+                        panel->setCurrentIndex(*page);
+                }
+                break;
+            case Holds::ListRow:
+                setListRow(w->list(name), line);
+                break;
+            case Holds::FieldText:
+                if (QLineEdit *f = w->field(name))
+                    f->setText(line);
+                break;
+            case Holds::HelpShown:
+                // Only the flag: the layout follows when the splash window's
+                // timer shows the main window.
+                if (line == QLatin1String("0"))
+                    phlp = false;
+                break;
+            }
+        }
     }
-
-    // Lines 6 to 22, in list order: PopupMenu14 refills PopupMenu15 before
-    // line 20 chooses among the new rows.
-    for (int n = 1; n <= kLists; ++n)
-        setListRow(w->list(QStringLiteral("PopupMenu%1").arg(n)),
-                   lines.at(kFirstListLine - 1 + n - 1));
-
-    // Lines 23 to 72, in field order: the first-stage inputs of the last page
-    // empty TextField49 and TextField50 when they change, so those two come
-    // back after them and keep their text.
-    for (int n = 1; n <= kFields; ++n)
-        if (QLineEdit *f = w->field(QStringLiteral("TextField%1").arg(n)))
-            f->setText(lines.at(kFirstFieldLine - 1 + n - 1));
-
-    // Line 73: only the help state is App's own. The layout follows when the
-    // splash window's timer shows the main window.
-    if (lines.at(kHelpLine - 1) == QLatin1String("0"))
-        phlp = false;
 }
 
 void App::AppClose()
@@ -210,35 +383,48 @@ void App::AppClose()
     // Only App's fields are written, never the windows: the main window may
     // already be gone when the application closes.
     QByteArray text;
-    const auto line = [&text](const QString &s) {
-        text += s.toUtf8();
-        text += '\n';
-    };
-    line(QString::number(pwt));
-    line(QString::number(pwl));
-    line(QString());
-    line(QString());
-    line(QString::number(ppage));
-    for (uint8_t row : pp)
-        line(QString::number(row));
-    for (const QString &t : tf)
-        line(asOneLine(t));
-    line(phlp ? QStringLiteral("1") : QStringLiteral("0"));
+    for (const FileLine &l : kFileLines) {
+        for (int k = 0; k < l.count; ++k) {
+            QString line;
+            switch (l.holds) {
+            case Holds::Top: line = QString::number(pwt); break;
+            case Holds::Left: line = QString::number(pwl); break;
+            case Holds::Reserved: break;
+            case Holds::Page: line = QString::number(ppage); break;
+            case Holds::ListRow: line = QString::number(pp[size_t(k)]); break;
+            case Holds::FieldText: line = asOneLine(tf[size_t(k)]); break;
+            case Holds::HelpShown: line = phlp ? QStringLiteral("1") : QStringLiteral("0"); break;
+            }
+            text += line.toUtf8();
+            text += '\n';
+        }
+    }
 
     const QString path = settingsPath();
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayWrite(path))
         return;
     // Written beside the old file and renamed over it: a failed write (full
-    // disk, no permission, a crash) leaves the previous file whole. Nothing
-    // here stops the quit.
+    // disk, no permission, a file-size limit, a crash) leaves the previous
+    // file whole. A failure is reported in one line; nothing here stops the
+    // quit.
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        report(QStringLiteral("settings not saved to"), path, file.errorString());
         return;
-    // Without a commit the new file is discarded and the old one stays. The
-    // explicit flush matters: a write that stops part-way at the flush inside
-    // commit() (a full disk) is not reported by commit(), which would then put
-    // the short file in place of the old one.
-    if (file.write(text) == text.size() && file.flush())
-        file.commit();
+    }
+    // Unbuffered, each write goes to the file at once: a write that stops
+    // part-way (a full disk, a file-size limit) returns short with no error,
+    // and writing the rest then fails with the reason. Without a commit the
+    // new file is discarded and the old one stays.
+    for (qint64 done = 0; done < text.size();) {
+        const qint64 written = file.write(text.constData() + done, text.size() - done);
+        if (written <= 0) {
+            report(QStringLiteral("settings not saved to"), path, file.errorString());
+            return;
+        }
+        done += written;
+    }
+    if (!file.commit())
+        report(QStringLiteral("settings not saved to"), path, file.errorString());
 }

@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -49,6 +50,18 @@ std::vector<const ControlTable *> creationTables()
             &page4Controls(),    &page5Controls(), &page6Controls(), &page7Controls(),
             &frameBottomControls()};
 }
+}
+
+const ControlRow *designRow(const char *name)
+{
+    static const QHash<QByteArray, const ControlRow *> rows = [] {
+        QHash<QByteArray, const ControlRow *> byName;
+        for (const ControlTable *table : creationTables())
+            for (const ControlRow &row : *table)
+                byName.insert(QByteArray(row.name), &row);
+        return byName;
+    }();
+    return rows.value(QByteArray::fromRawData(name, int(std::strlen(name))));
 }
 
 WinApp *WinApp::instance()

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The real program and its settings file under Xvfb, one case after another,
+# each with a settings folder of its own:
+#   - SIGTERM, SIGINT and SIGHUP after a text was typed into a field: the
+#     program quits with status 0 and the settings file holds the text;
+#   - a file-size limit smaller than the file: the quit goes on with status
+#     0, the old file stays whole, one line on standard error names the file;
+#   - a named pipe, a folder or a link to a named pipe at the settings path:
+#     the main window appears without waiting for the pipe, and the quit
+#     leaves the path as it was.
+# usage: settings_xvfb.sh <pravento> <folder for the cases>
+set -u
+exe=$1
+base=$2
+if [ "${3:-}" != inner ]; then
+  # -noreset: the server would otherwise reset when a case's program ends, and
+  # the next case's program could find no display for a moment.
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$exe" "$base" inner
+fi
+# With job control the program starts with the signals' default handling: a
+# background job of a shell without it starts with SIGINT ignored, and the
+# program leaves a signal alone that was ignored when it started.
+set -m
+
+failures=0
+fail() {
+  echo "FAIL $name: $*"
+  failures=$((failures + 1))
+}
+
+# A fresh settings folder for the case.
+fresh() {
+  cfg=$base/$name
+  rm -rf "$cfg"
+  mkdir -p "$cfg"
+  prefs="$cfg/Pravento prefs"
+  err=$cfg.stderr
+}
+
+# Starts the program and waits for its main window, at most 30 s (the
+# splash window shows for 2 s). Sets pid and win; fails when it did not appear.
+start() {
+  XDG_CONFIG_HOME=$cfg "$exe" 2>"$err" &
+  pid=$!
+  win=""
+  for _ in $(seq 1 300); do
+    win=$(xdotool search --onlyvisible --name '^Pravento$' 2>/dev/null | head -n1)
+    [ -n "$win" ] && return 0
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "the main window did not appear within 30 s"
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 1
+}
+
+# Clicks the first page's first field (TextField1, at 462,92 and 100 x 22 in
+# the window's content, below the menu bar) and types the text into it.
+type_into_first_field() {
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  xdotool mousemove "$((X + 512))" "$((Y + HEIGHT - 780 + 103))" click 1
+  sleep 0.3
+  xdotool type --delay 30 "$1"
+  sleep 0.5
+}
+
+# Sends the signal and waits for the end, at most 20 s. Sets rc.
+end_with() {
+  kill -"$1" "$pid"
+  for _ in $(seq 1 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "still running 20 s after SIG$1"
+    kill -KILL "$pid"
+  fi
+  wait "$pid"
+  rc=$?
+  [ "$rc" -eq 0 ] || fail "exit status $rc"
+}
+
+# The lines the program wrote on standard error about the settings file,
+# each of which must name it.
+settings_lines() {
+  local n
+  n=$(grep -c '^Pravento: ' "$err")
+  if [ "$n" -ne "$1" ]; then
+    fail "$n lines about the settings on standard error, expected $1"
+    cat "$err"
+  fi
+  if grep '^Pravento: ' "$err" | grep -vqF "\"$prefs\""; then
+    fail "a line on standard error does not name the settings file"
+    cat "$err"
+  fi
+}
+
+signal_case() {
+  name=SIG$1
+  fresh
+  start || return
+  local text="quit by SIG$1 12,5"
+  type_into_first_field "$text"
+  end_with "$1"
+  local got
+  got=$(sed -n 23p "$prefs" 2>/dev/null)
+  [ "$got" = "$text" ] || fail "line 23 of the settings file is \"$got\", expected \"$text\""
+  [ -f "$prefs" ] && [ "$(wc -l <"$prefs")" -eq 73 ] || fail "no settings file of 73 lines"
+  settings_lines 0
+}
+
+file_size_case() {
+  name=file-size-limit
+  fresh
+  # A file of about 3 kB: TextField2 holds 3000 characters.
+  {
+    printf '100\n150\n\n\n0\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n\n'
+    printf 'x%.0s' $(seq 1 3000)
+    printf '\n'
+    for _ in $(seq 25 72); do printf '\n'; done
+    printf '1\n'
+  } >"$prefs"
+  cp "$prefs" "$cfg.old"
+  start || return
+  type_into_first_field "lost to the limit"
+  # From now on the program may write no file beyond 1 kB.
+  prlimit --pid "$pid" --fsize=1024 || fail "prlimit failed"
+  end_with TERM
+  cmp -s "$prefs" "$cfg.old" || fail "the old settings file is not whole"
+  local left
+  left=$(ls -A "$cfg")
+  [ "$left" = "Pravento prefs" ] || fail "files beside the settings file: $left"
+  settings_lines 1
+}
+
+path_case() {
+  name=$1
+  fresh
+  case $1 in
+    pipe) mkfifo "$prefs" ;;
+    folder) mkdir "$prefs" ;;
+    link-to-pipe) mkfifo "$cfg/pipe" && ln -s pipe "$prefs" ;;
+  esac
+  start || return
+  end_with TERM
+  case $1 in
+    pipe) [ -p "$prefs" ] && [ ! -L "$prefs" ] || fail "the pipe was replaced" ;;
+    folder) [ -d "$prefs" ] && [ -z "$(ls -A "$prefs")" ] || fail "the folder was changed" ;;
+    link-to-pipe)
+      [ -L "$prefs" ] && [ "$(readlink "$prefs")" = pipe ] && [ -p "$cfg/pipe" ] \
+        || fail "the link or the pipe behind it was replaced" ;;
+  esac
+  # Not read at the start, not saved at the quit.
+  settings_lines 2
+}
+
+rm -rf "$base"
+mkdir -p "$base"
+for sig in TERM INT HUP; do signal_case "$sig"; done
+file_size_case
+for kind in pipe folder link-to-pipe; do path_case "$kind"; done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failures"
+  exit 1
+fi
+echo "all cases passed"
