@@ -5,7 +5,8 @@
 #include "CalcExamples.h"
 #include "calc/StretchCheck.h"
 #include "calc/Number.h"
-#include "mainwindow/calculations/ResultPlaces.h"
+#include "mainwindow/calculations/CalcFrame.h"
+#include "mainwindow/layout/PageTable.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QLineEdit>
@@ -82,7 +83,7 @@ void BM_StretchCheckEffects(benchmark::State &state)
 {
     const auto out = calc::stretchCheck(stretchExample());
     for (auto _ : state)
-        benchmark::DoNotOptimize(calcui::effectsOf(out, calcui::stretchCheckPlaces(), kTwoDecimals));
+        benchmark::DoNotOptimize(calcui::effectsOf(out, calcui::resultPlaces(page2Results(), 0), kTwoDecimals));
 }
 BENCHMARK(BM_StretchCheckEffects);
 

@@ -15,7 +15,7 @@
 #include "calc/HoodSize.h"
 #include "calc/StretchCheck.h"
 #include "mainwindow/calculations/CalcFrame.h"
-#include "mainwindow/calculations/ResultPlaces.h"
+#include "mainwindow/layout/PageTable.h"
 
 namespace {
 constexpr calc::Verdict G = calc::Verdict::Green;
@@ -46,25 +46,29 @@ private Q_SLOTS:
             }
             return out;
         };
+        // What one run does to the page's arrangement.
+        auto run = [&](const calc::Outcome &out, const PageResults &page, int arrangement) {
+            return describe(calcui::effectsOf(out, calcui::resultPlaces(page, arrangement), p));
+        };
         const QStringList error{QStringLiteral("error")};
 
         auto film = pe23x500(0, 100, 0);
         const auto filmOut = calc::filmQuantity(film);
         film.t = 0;
         QTest::newRow("film quantity")
-            << describe(calcui::effectsOf(filmOut, calcui::filmQuantityPlaces(0), p))
+            << run(filmOut, page1Results(), 0)
             << QStringList{"text StaticText209 9,451.80 m", "text StaticText210 4,725.90 m²",
                            "text StaticText211 -", "text StaticText212 -"};
         QTest::newRow("film quantity error")
-            << describe(calcui::effectsOf(calc::filmQuantity(film), calcui::filmQuantityPlaces(0), p))
+            << run(calc::filmQuantity(film), page1Results(), 0)
             << error;
         auto m2 = pe23x500(1, 1000, 10);
         QTest::newRow("film quantity m²")
-            << describe(calcui::effectsOf(calc::filmQuantity(m2), calcui::filmQuantityPlaces(1), p))
+            << run(calc::filmQuantity(m2), page1Results(), 1)
             << QStringList{"text StaticText209 21.16 kg", "text StaticText210 472.59 Ft/kg"};
         m2.unit = -1;
         QTest::newRow("film quantity without unit")
-            << describe(calcui::effectsOf(calc::filmQuantity(m2), calcui::filmQuantityPlaces(-1), p))
+            << run(calc::filmQuantity(m2), page1Results(), -1)
             << QStringList{};
 
         auto thin = stretchExample();
@@ -72,7 +76,7 @@ private Q_SLOTS:
         thin.GM = 16.8;
         thin.LN = 0;
         QTest::newRow("stretch check")
-            << describe(calcui::effectsOf(calc::stretchCheck(thin), calcui::stretchCheckPlaces(), p))
+            << run(calc::stretchCheck(thin), page2Results(), 0)
             << QStringList{"colour StaticText162 R", "colour StaticText163 R",
                            "colour StaticText164 G", "colour StaticText165 R",
                            "colour StaticText166 R", "colour StaticText167 G",
@@ -84,29 +88,29 @@ private Q_SLOTS:
                            "text StaticText169 0.93 %",    "text StaticText170 0.93 %"};
         thin.GM = 0;
         QTest::newRow("stretch check error")
-            << describe(calcui::effectsOf(calc::stretchCheck(thin), calcui::stretchCheckPlaces(), p))
+            << run(calc::stretchCheck(thin), page2Results(), 0)
             << error;
 
         auto el = elongationExample(200);
         QTest::newRow("elongation")
-            << describe(calcui::effectsOf(calc::elongation(el), calcui::elongationPlaces(), p))
+            << run(calc::elongation(el), page3Results(), 0)
             << QStringList{"colour StaticText173 R", "text StaticText171 507.84 g",
                            "text StaticText172 153.92 %", "text StaticText173 -23.04 %"};
         el.M = 0;
         QTest::newRow("elongation error")
-            << describe(calcui::effectsOf(calc::elongation(el), calcui::elongationPlaces(), p))
+            << run(calc::elongation(el), page3Results(), 0)
             << error;
 
         auto co = consumptionExample();
         QTest::newRow("consumption")
-            << describe(calcui::effectsOf(calc::consumption(co), calcui::consumptionPlaces(), p))
+            << run(calc::consumption(co), page4Results(), 0)
             << QStringList{"text StaticText174 67.71 m",   "text StaticText175 716.42 g",
                            "text StaticText176 358.21 Ft", "text StaticText177 238.81 g",
                            "text StaticText178 119.40 Ft", "text StaticText179 2.39 kg",
                            "text StaticText180 1,194.03 Ft"};
         co.s = 0;
         QTest::newRow("consumption error")
-            << describe(calcui::effectsOf(calc::consumption(co), calcui::consumptionPlaces(), p))
+            << run(calc::consumption(co), page4Results(), 0)
             << error;
 
         calc::FilmCheckInput fc;
@@ -121,7 +125,7 @@ private Q_SLOTS:
         // The colours in the order the deviations are judged: length, area,
         // net weight, thickness.
         QTest::newRow("film check")
-            << describe(calcui::effectsOf(calc::filmCheck(fc), calcui::filmCheckPlaces(), p))
+            << run(calc::filmCheck(fc), page5Results(), 0)
             << QStringList{"colour StaticText186 R", "colour StaticText187 R",
                            "colour StaticText188 R", "colour StaticText189 R",
                            "colour StaticText190 R", "colour StaticText191 R",
@@ -135,7 +139,7 @@ private Q_SLOTS:
                            "text StaticText191 -2.40 %"};
         fc.Ce = 0;
         QTest::newRow("film check error")
-            << describe(calcui::effectsOf(calc::filmCheck(fc), calcui::filmCheckPlaces(), p))
+            << run(calc::filmCheck(fc), page5Results(), 0)
             << error;
 
         calc::HoodCheckInput hc;
@@ -146,14 +150,14 @@ private Q_SLOTS:
         hc.c = 1500;
         hc.G = 230;
         QTest::newRow("hood check")
-            << describe(calcui::effectsOf(calc::hoodCheck(hc), calcui::hoodCheckPlaces(), p))
+            << run(calc::hoodCheck(hc), page6Results(), 0)
             << QStringList{"colour StaticText193 G", "colour StaticText194 G",
                            "colour StaticText195 G", "text StaticText192 220.80 g",
                            "text StaticText193 -4.00 %", "text StaticText194 52.08 µm",
                            "text StaticText195 4.17 %"};
         hc.b = 0;
         QTest::newRow("hood check error")
-            << describe(calcui::effectsOf(calc::hoodCheck(hc), calcui::hoodCheckPlaces(), p))
+            << run(calc::hoodCheck(hc), page6Results(), 0)
             << error;
 
         // The bag page's first stage opens the second-stage inputs after its
@@ -173,11 +177,11 @@ private Q_SLOTS:
                                      "text StaticText197 0.37 m²/db | 16.86 g/db",
                                      "text StaticText198 36.66 m² | 1.69 kg", "open second stage"};
         QTest::newRow("bag quantity, first stage")
-            << describe(calcui::effectsOf(calc::bagQuantity(bag), calcui::bagQuantityPlaces(), p))
+            << run(calc::bagQuantity(bag), page7Results(), kFilmArrangement)
             << firstStage;
         bag.secondStage = true;
         QTest::newRow("bag quantity, both stages")
-            << describe(calcui::effectsOf(calc::bagQuantity(bag), calcui::bagQuantityPlaces(), p))
+            << run(calc::bagQuantity(bag), page7Results(), kFilmArrangement)
             << firstStage + QStringList{"text StaticText199 0.38 m²/db",
                                         "text StaticText200 37.60 m² össz.",
                                         "text StaticText201 17.30 g/db",
@@ -186,7 +190,7 @@ private Q_SLOTS:
                                         "text StaticText204 1,556.64 Ft"};
         bag.S = 0;
         QTest::newRow("bag quantity error")
-            << describe(calcui::effectsOf(calc::bagQuantity(bag), calcui::bagQuantityPlaces(), p))
+            << run(calc::bagQuantity(bag), page7Results(), kFilmArrangement)
             << error;
 
         calc::HoodSizeInput hood;
@@ -197,13 +201,13 @@ private Q_SLOTS:
         hood.H = 400;
         hood.n = 100;
         QTest::newRow("hood size")
-            << describe(calcui::effectsOf(calc::hoodSize(hood), calcui::hoodSizePlaces(), p))
+            << run(calc::hoodSize(hood), page7Results(), kHoodArrangement)
             << QStringList{"text StaticText199 (2x 262.50) x", "text StaticText200 525.00 x",
                            "text StaticText201 728.75 mm", "text StaticText202 140.79 g/db",
                            "text StaticText203 14.08 kg"};
         hood.H = 0;
         QTest::newRow("hood size error")
-            << describe(calcui::effectsOf(calc::hoodSize(hood), calcui::hoodSizePlaces(), p))
+            << run(calc::hoodSize(hood), page7Results(), kHoodArrangement)
             << error;
     }
 

@@ -49,6 +49,23 @@ QString placeText(const char *text, const calc::Result *values, const QString &p
 
 } // namespace
 
+ResultPlaces resultPlaces(const PageResults &page, int arrangement)
+{
+    ResultPlaces out;
+    if (arrangement < 0 || arrangement >= int(page.arrangements.size()))
+        return out;
+    const bool opens = page.arrangements[arrangement].opensSecondStage;
+    for (const ResultRow &r : page.rows) {
+        const char *text = r.shown[arrangement].text;
+        if (!text)
+            continue;
+        if (opens && out.secondStageFrom < 0 && (r.flags & SecondStageResult))
+            out.secondStageFrom = int(out.places.size());
+        out.places.push_back({r.label, text});
+    }
+    return out;
+}
+
 double fieldValue(const WinApp &w, const char *fieldName)
 {
     return Val(w.field(QString::fromLatin1(fieldName))->text());
@@ -136,7 +153,7 @@ void applyEffects(WinApp &w, const std::vector<Effect> &effects)
             staticText(w, e.label)->setText(e.text);
             break;
         case Effect::OpenSecondStage:
-            for (const char *name : {"TextField49", "TextField50", "PopupMenu16"})
+            for (const char *name : secondStageInputs())
                 w.control(QString::fromLatin1(name))->setEnabled(true);
             break;
         }

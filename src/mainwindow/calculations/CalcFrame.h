@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/CalcCommon.h"
+#include "mainwindow/layout/PageTable.h"
 
 #include <QColor>
 #include <QString>
@@ -27,9 +28,9 @@ QString labelText(const WinApp &w, int label);                 // StaticText<lab
 // the help label. Touches nothing else.
 void requiredFieldError(WinApp &w);
 
-// Where an outcome's values go: the page's result labels in label order,
-// each with the text its values make, every "{}" standing for the next value
-// in the number format ("{} m", "(2x {}) x", "{} m²/db | {} g/db").
+// Where an outcome's values go: the result labels that an arrangement of a
+// page fills, in label order, each with the text its values make, every "{}"
+// standing for the next value in the number format.
 struct ResultPlace {
     int label;          // StaticText number
     const char *text;   // UTF-8
@@ -41,6 +42,10 @@ struct ResultPlaces {
     // enabled, once every earlier place is written; -1: no stage opens.
     int secondStageFrom = -1;
 };
+
+// The places of the page's arrangement; none for an arrangement the page
+// does not have.
+ResultPlaces resultPlaces(const PageResults &page, int arrangement);
 
 // Putting a calculation's outcome on the window, in the one order every
 // calculation keeps: on a zero required input the error alone; otherwise

@@ -10,7 +10,7 @@
 #include "calc/HoodSize.h"
 #include "calc/StretchCheck.h"
 #include "mainwindow/calculations/CalcFrame.h"
-#include "mainwindow/calculations/ResultPlaces.h"
+#include "mainwindow/layout/PageTable.h"
 #include "mainwindow/layout/WinApp.h"
 
 using namespace calcui;
@@ -25,7 +25,7 @@ void WinApp::Cal0()
     in.p = fieldValue(*this, "TextField4");
     in.f = calc::filmFormFactor(listIndex(*this, "PopupMenu2"));
     in.unit = listIndex(*this, "PopupMenu3");
-    showOutcome(*this, calc::filmQuantity(in), filmQuantityPlaces(in.unit));
+    showOutcome(*this, calc::filmQuantity(in), resultPlaces(page1Results(), in.unit));
 }
 
 void WinApp::Cal1()
@@ -40,7 +40,7 @@ void WinApp::Cal1()
     in.GM = fieldValue(*this, "TextField10");
     in.CM = fieldValue(*this, "TextField11");
     in.W10 = fieldValue(*this, "TextField12");
-    showOutcome(*this, calc::stretchCheck(in), stretchCheckPlaces());
+    showOutcome(*this, calc::stretchCheck(in), resultPlaces(page2Results(), 0));
 }
 
 void WinApp::Cal2()
@@ -53,7 +53,7 @@ void WinApp::Cal2()
     in.t = fieldValue(*this, "TextField16");
     in.M = fieldValue(*this, "TextField17");
     in.S = fieldValue(*this, "TextField18");
-    showOutcome(*this, calc::elongation(in), elongationPlaces());
+    showOutcome(*this, calc::elongation(in), resultPlaces(page3Results(), 0));
 }
 
 void WinApp::Cal3()
@@ -73,7 +73,7 @@ void WinApp::Cal3()
     in.s = fieldValue(*this, "TextField27");
     in.n = fieldValue(*this, "TextField28");
     in.p = fieldValue(*this, "TextField29");
-    showOutcome(*this, calc::consumption(in), consumptionPlaces());
+    showOutcome(*this, calc::consumption(in), resultPlaces(page4Results(), 0));
 }
 
 void WinApp::Cal4()
@@ -89,7 +89,7 @@ void WinApp::Cal4()
     in.m10 = fieldValue(*this, "TextField41");
     in.filmForm = listIndex(*this, "PopupMenu11");
     in.knownUnit = listIndex(*this, "PopupMenu12");
-    showOutcome(*this, calc::filmCheck(in), filmCheckPlaces());
+    showOutcome(*this, calc::filmCheck(in), resultPlaces(page5Results(), 0));
 }
 
 void WinApp::Cal5()
@@ -101,7 +101,7 @@ void WinApp::Cal5()
     in.b = fieldValue(*this, "TextField32");
     in.c = fieldValue(*this, "TextField33");
     in.G = fieldValue(*this, "TextField34");
-    showOutcome(*this, calc::hoodCheck(in), hoodCheckPlaces());
+    showOutcome(*this, calc::hoodCheck(in), resultPlaces(page6Results(), 0));
 }
 
 void WinApp::Cal6a()
@@ -119,11 +119,12 @@ void WinApp::Cal6a()
     in.style = listIndex(*this, "PopupMenu15");
     // The first result on the page is the stage marker: read before this run
     // writes anything. Every change of a first-stage input empties it.
-    in.secondStage = !labelText(*this, bagQuantityPlaces().places.front().label).isEmpty();
+    const ResultPlaces places = resultPlaces(page7Results(), kFilmArrangement);
+    in.secondStage = !labelText(*this, places.places.front().label).isEmpty();
     in.U = fieldValue(*this, "TextField49");
     in.p = fieldValue(*this, "TextField50");
     in.priceUnit = listIndex(*this, "PopupMenu16");
-    showOutcome(*this, calc::bagQuantity(in), bagQuantityPlaces());
+    showOutcome(*this, calc::bagQuantity(in), places);
 }
 
 void WinApp::Cal6b()
@@ -135,5 +136,5 @@ void WinApp::Cal6b()
     in.B = fieldValue(*this, "TextField44");
     in.H = fieldValue(*this, "TextField45");
     in.n = fieldValue(*this, "TextField48");
-    showOutcome(*this, calc::hoodSize(in), hoodSizePlaces());
+    showOutcome(*this, calc::hoodSize(in), resultPlaces(page7Results(), kHoodArrangement));
 }
