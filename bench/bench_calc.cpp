@@ -1,10 +1,12 @@
-// What a press of the calculate button costs: reading the figures, the
-// arithmetic, formatting the results, and the whole road through the window.
+// What a press of the calculate button costs besides the arithmetic (that is
+// bench_arithmetic.cpp): reading the figures, formatting the results, the
+// write path, and the whole road through the window.
 #include "app/App.h"
 #include "CalcExamples.h"
-#include "calc/Calc0to3.h"
+#include "calc/StretchCheck.h"
 #include "calc/Number.h"
-#include "calc/ResultPlaces0to3.h"
+#include "mainwindow/calculations/CalcFrame.h"
+#include "mainwindow/layout/PageTable.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QLineEdit>
@@ -76,62 +78,14 @@ void BM_FormatInfinity(benchmark::State &state)
 }
 BENCHMARK(BM_FormatInfinity);
 
-// ---- the calculations on plain numbers -------------------------------------------
-
-void BM_FilmQuantity(benchmark::State &state)
-{
-    calc::FilmQuantityInput in;
-    in.rho = 0.92;
-    in.t = 23;
-    in.w = 500;
-    in.q = 100;
-    in.p = 500;
-    in.unit = int(state.range(0));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(calc::filmQuantity(in));
-    }
-}
-BENCHMARK(BM_FilmQuantity)->Arg(0)->Arg(1)->Arg(2);
-
-
-void BM_StretchCheck(benchmark::State &state)
-{
-    calc::StretchCheckInput in = stretchExample();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(calc::stretchCheck(in));
-    }
-}
-BENCHMARK(BM_StretchCheck);
-
-void BM_Elongation(benchmark::State &state)
-{
-    calc::ElongationInput in = elongationExample(150);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(calc::elongation(in));
-    }
-}
-BENCHMARK(BM_Elongation);
-
-
-void BM_Consumption(benchmark::State &state)
-{
-    calc::ConsumptionInput in = consumptionExample();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(calc::consumption(in));
-    }
-}
-BENCHMARK(BM_Consumption);
+// ---- the write path ---------------------------------------------------------------
 
 // The nine results of the data check formatted and ordered, without widgets.
 void BM_StretchCheckEffects(benchmark::State &state)
 {
     const auto out = calc::stretchCheck(stretchExample());
     for (auto _ : state)
-        benchmark::DoNotOptimize(calcui::effectsOf(out, calcui::stretchCheckPlaces(), kTwoDecimals));
+        benchmark::DoNotOptimize(calcui::effectsOf(out, calcui::resultPlaces(page2Results(), 0), kTwoDecimals));
 }
 BENCHMARK(BM_StretchCheckEffects);
 

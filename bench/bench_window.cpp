@@ -1,8 +1,8 @@
 // The main window as a user meets it: creating it with its 304 controls, each
 // calculation through the window (inputs typed in, "Számolás" pressed,
 // result labels written), and saving and restoring the remembered state.
-// The pure number reading, formatting and calculations: bench_calc.cpp and
-// bench_calc4to6.cpp.
+// The pure number reading and formatting: bench_calc.cpp; the calculations
+// on plain numbers: bench_arithmetic.cpp.
 #include "benchmain.h"
 
 #include "mainwindow/layout/WinApp.h"

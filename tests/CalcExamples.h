@@ -1,9 +1,12 @@
 #pragma once
 
-// Worked inputs of the first four calculations, shared by their tests and
-// their benchmarks: a stretch film roll as a buyer checks it and the jobs it
-// goes into.
-#include "calc/Calc0to3.h"
+// Worked inputs shared by the calculations' tests and benchmarks: a PE film
+// 23 µm thick and 500 mm wide to convert, a stretch film roll as a buyer
+// checks it and the jobs it goes into.
+#include "calc/Consumption.h"
+#include "calc/Elongation.h"
+#include "calc/FilmQuantity.h"
+#include "calc/StretchCheck.h"
 
 inline calc::StretchCheckInput stretchExample()
 {
@@ -50,5 +53,19 @@ inline calc::ConsumptionInput consumptionExample()
     in.s = 200;
     in.n = 10;
     in.p = 500;
+    return in;
+}
+
+// A PE film 23 µm thick and 500 mm wide, its quantity given in `unit`.
+inline calc::FilmQuantityInput pe23x500(int unit, double q, double p, double f = 1)
+{
+    calc::FilmQuantityInput in;
+    in.rho = 0.92;
+    in.t = 23;
+    in.w = 500;
+    in.f = f;
+    in.q = q;
+    in.p = p;
+    in.unit = unit;
     return in;
 }

@@ -5,7 +5,7 @@
 #include "testmain.h"
 
 #include "app/Alert.h"
-#include "calc/CalcFrame.h"
+#include "mainwindow/calculations/CalcFrame.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QComboBox>

@@ -35,8 +35,8 @@ enum class Status {
     Skipped,        // nothing to do at all: no error, nothing shown
 };
 
-// One result as its label shows it: the value, or "-" in place of a price
-// that cannot be given; a colour only where a deviation judges it.
+// One result value: the value, or a dash in place of a price that cannot be
+// given; a verdict only where a deviation judges it.
 struct Result {
     double value = 0;
     bool dash = false;
@@ -44,17 +44,20 @@ struct Result {
     Verdict verdict = Verdict::Green;
 };
 
-// A run's outcome: on Done the first `count` results in label order, and
-// the colours in the order they are judged (label order unless a
-// calculation judges its deviations in another order).
-template <std::size_t N>
+// What a run of any of the calculations gives: on Done its values in the
+// order its page shows them, with their verdicts in the order they are
+// judged (value order unless a calculation judges its deviations in another
+// order); on RequiredZero the required input that was 0. Where the values
+// go, and in which words, is the window's business.
 struct Outcome {
+    static constexpr std::size_t kMaxResults = 11;   // the most values a page shows
+
     Status status = Status::Done;
     int zeroInput = -1;       // on RequiredZero: position in the required list
     std::size_t count = 0;
-    std::array<Result, N> results{};
+    std::array<Result, kMaxResults> results{};
     std::size_t colourCount = 0;
-    std::array<std::size_t, N> colourOrder{};   // positions in `results`
+    std::array<std::size_t, kMaxResults> colourOrder{};   // positions in `results`
 
     static Outcome requiredZero(int zero)
     {
@@ -64,20 +67,20 @@ struct Outcome {
         return out;
     }
 
-    void add(double value) { results[count++].value = value; }
-    void addDash() { results[count++].dash = true; }
+    void add(double value) { results.at(count++).value = value; }
+    void addDash() { results.at(count++).dash = true; }
     void add(double value, Verdict v)
     {
         add(value);
         colour({count - 1}, v);
     }
-    // Colours results already added, in the order given.
+    // Colours values already added, in the order given.
     void colour(std::initializer_list<std::size_t> positions, Verdict v)
     {
         for (std::size_t i : positions) {
-            results[i].coloured = true;
-            results[i].verdict = v;
-            colourOrder[colourCount++] = i;
+            results.at(i).coloured = true;
+            results.at(i).verdict = v;
+            colourOrder.at(colourCount++) = i;
         }
     }
 };

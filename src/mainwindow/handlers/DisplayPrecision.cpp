@@ -1,17 +1,31 @@
 #include "app/App.h"
+#include "mainwindow/handlers/HandlerTables.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QComboBox>
 
-void WinApp::PopupMenu17_Change()
+namespace handlers {
+
+QString precisionPattern(int row)
 {
+    // Row k of the precision list shows k decimals.
     static const char *const patterns[] = {
         "-###,###,###,###",        "-###,###,###,###.0",     "-###,###,###,###.00",
         "-###,###,###,###.000",    "-###,###,###,###.0000",  "-###,###,###,###.00000",
         "-###,###,###,###.000000",
     };
+    if (row < 0 || row > 6)
+        return QString();
+    return QString::fromLatin1(patterns[row]);
+}
+
+} // namespace handlers
+
+void WinApp::PopupMenu17_Change()
+{
     const int row = list(QStringLiteral("PopupMenu17"))->currentIndex();
-    if (row >= 0 && row <= 6)
-        kerekito = QString::fromLatin1(patterns[row]);
+    const QString pattern = handlers::precisionPattern(row);
+    if (!pattern.isEmpty())
+        kerekito = pattern;
     App::instance()->pp[16] = uint8_t(row);
 }

@@ -15,9 +15,8 @@ void setTopEdge(QWidget *w, int top)
 }
 }
 
-// Two fixed layouts of the bottom strip, chosen by the remembered flag alone:
-// with the help box, and without it in a window 73 pixels shorter where the
-// precision caption, its list and the calculate button stand in one row. The
+// Two fixed arrangements of the bottom strip, chosen by the remembered flag
+// alone: with the help box, as the window is created, and without it. The
 // three moved controls are children of the content area, so their positions
 // are content coordinates.
 void WinApp::ShowHideHelp()
@@ -27,19 +26,19 @@ void WinApp::ShowHideHelp()
         app->phlp = false;
         control(QStringLiteral("StaticText34"))->setVisible(false);
         control(QStringLiteral("GroupBox1"))->setVisible(false);
-        setLeftEdge(control(QStringLiteral("StaticText214")), 472);
-        setLeftEdge(control(QStringLiteral("PopupMenu17")), 642);
-        setTopEdge(control(QStringLiteral("PushButton1")), 667);
-        setContentHeight(707);
+        setLeftEdge(control(QStringLiteral("StaticText214")), kWithoutHelpBox.precisionCaptionLeft);
+        setLeftEdge(control(QStringLiteral("PopupMenu17")), kWithoutHelpBox.precisionListLeft);
+        setTopEdge(control(QStringLiteral("PushButton1")), kWithoutHelpBox.calculateTop);
+        setContentHeight(kWithoutHelpBox.contentHeight);
         ShowHideHelpItem()->setText(QStringLiteral("Súgó megjelenítése"));
     } else {
         app->phlp = true;
-        setTopEdge(control(QStringLiteral("PushButton1")), 740);
-        setLeftEdge(control(QStringLiteral("PopupMenu17")), 842);
-        setLeftEdge(control(QStringLiteral("StaticText214")), 672);
+        setTopEdge(control(QStringLiteral("PushButton1")), kWithHelpBox.calculateTop);
+        setLeftEdge(control(QStringLiteral("PopupMenu17")), kWithHelpBox.precisionListLeft);
+        setLeftEdge(control(QStringLiteral("StaticText214")), kWithHelpBox.precisionCaptionLeft);
         control(QStringLiteral("GroupBox1"))->setVisible(true);
         control(QStringLiteral("StaticText34"))->setVisible(true);
-        setContentHeight(780);
+        setContentHeight(kWithHelpBox.contentHeight);
         ShowHideHelpItem()->setText(QStringLiteral("Súgó elrejtése"));
     }
 }

@@ -1,7 +1,7 @@
 // The inputs of the seven pages: a change empties the results that no longer
 // belong to the inputs on the screen and remembers the new value; the mouse
 // over an input shows its help; the wheel steps a list by one row. What each
-// input does is in HandlerTables; the two lists that rearrange their page
+// input does is in its page's table; the two lists that rearrange their page
 // have functions of their own below.
 #include "app/App.h"
 #include "mainwindow/handlers/HandlerTables.h"
@@ -11,9 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
-
-using handlers::InputRow;
-using handlers::Stage;
 
 namespace {
 
@@ -45,27 +42,49 @@ void setHelp(WinApp &w, const QString &text)
 // remembers the empty texts. The price unit keeps its row.
 void secondStageReset(WinApp &w)
 {
-    w.field(QStringLiteral("TextField49"))->setText(QString());
-    w.field(QStringLiteral("TextField50"))->setText(QString());
-    w.field(QStringLiteral("TextField49"))->setEnabled(false);
-    w.field(QStringLiteral("TextField50"))->setEnabled(false);
-    w.list(QStringLiteral("PopupMenu16"))->setEnabled(false);
+    const std::vector<const char *> inputs = secondStageInputs();
+    for (const char *name : inputs)
+        if (auto *f = qobject_cast<QLineEdit *>(w.control(QString::fromLatin1(name))))
+            f->setText(QString());
+    for (const char *name : inputs)
+        w.control(QString::fromLatin1(name))->setEnabled(false);
 }
 
 // Everything a change does before the value is stored: the results that
 // depend on the input are emptied in ascending label order (their colours
 // stay for the next calculation to set), then, for a first-stage input of
 // the seventh page, the second-stage reset.
-void emptyStaleResults(WinApp &w, const InputRow &row)
+void emptyStaleResults(WinApp &w, const QString &name)
 {
+    const handlers::Input in = handlers::input(name);
     int unitRow = 0;
-    if (row.empties == handlers::Empties::RangeUnlessArea
-        || row.empties == handlers::Empties::PriceByUnit)
+    if (in.row.empties == Empties::PageUnlessArea || in.row.empties == Empties::Prices)
         unitRow = w.list(QStringLiteral("PopupMenu3"))->currentIndex();
-    for (int k : handlers::labelsEmptied(row, unitRow))
+    for (int k : handlers::labelsEmptied(in, unitRow))
         staticText(w, k)->setText(QString());
-    if (row.stage == Stage::First)
+    if (in.row.empties == Empties::PageAndSecondStage)
         secondStageReset(w);
+}
+
+// Writes the texts and captions that the arrangement of a page shows and
+// moves its moving results where the arrangement puts them.
+void arrangePage(WinApp &w, const PageResults &page, int arrangement)
+{
+    for (const ArrangedText &t : page.texts)
+        staticText(w, t.label)->setText(QString::fromUtf8(t.text[arrangement]));
+    for (const ResultRow &r : page.rows)
+        if (r.captionLabel)
+            staticText(w, r.captionLabel)->setText(QString::fromUtf8(r.shown[arrangement].caption));
+    for (const ResultRow &r : page.rows) {
+        if (!(r.flags & MovingResult))
+            continue;
+        // The labels sit in a result box; the left edge is in window terms.
+        QLabel *l = staticText(w, r.label);
+        const int x = l->parentWidget()
+                          ->mapFrom(w.contentArea(), QPoint(page.arrangements[arrangement].resultLeft, 0))
+                          .x();
+        l->move(x, l->y());
+    }
 }
 
 // The remembered row keeps the low eight bits: no row chosen (-1) is 255.
@@ -78,14 +97,14 @@ void storeListChoice(const WinApp &w, int n)
 
 void WinApp::TextFieldN_TextChange(int n)
 {
-    emptyStaleResults(*this, handlers::textFieldRow(n));
+    emptyStaleResults(*this, textFieldName(n));
     // Stored exactly as typed: the calculations judge the text, not this.
     App::instance()->tf[size_t(n - 1)] = field(textFieldName(n))->text();
 }
 
 void WinApp::TextFieldN_MouseEnter(int n)
 {
-    setHelp(*this, QString::fromUtf8(handlers::textFieldRow(n).help));
+    setHelp(*this, QString::fromUtf8(handlers::input(textFieldName(n)).row.help));
 }
 
 void WinApp::TextFieldN_MouseExit(int)
@@ -95,7 +114,7 @@ void WinApp::TextFieldN_MouseExit(int)
 
 void WinApp::PopupMenuN_MouseEnter(int n)
 {
-    setHelp(*this, QString::fromUtf8(handlers::popupMenuRow(n).help));
+    setHelp(*this, QString::fromUtf8(handlers::input(popupMenuName(n)).row.help));
 }
 
 void WinApp::PopupMenuN_MouseExit(int)
@@ -118,7 +137,7 @@ void WinApp::PopupMenuN_Change(int n)
     default:
         break;
     }
-    emptyStaleResults(*this, handlers::popupMenuRow(n));
+    emptyStaleResults(*this, popupMenuName(n));
     storeListChoice(*this, n);
 }
 
@@ -134,51 +153,40 @@ bool WinApp::PopupMenuN_MouseWheel(int n, int, int, int, int deltaY)
     return false;
 }
 
-// The unit of the known quantity on the first page decides which inputs are
-// required (the "*" of the width), the price unit and the captions of the
-// four results; the calculation writes its results under these captions.
+// The unit of the known quantity on the first page is its arrangement: it
+// decides which inputs are required (the "*" of the width), the price unit
+// and the captions of the four results; the calculation writes its results
+// under these captions.
 void WinApp::PopupMenu3_Change()
 {
-    if (const handlers::UnitTexts *t = handlers::unitTexts(list(QStringLiteral("PopupMenu3"))->currentIndex())) {
-        staticText(*this, 15)->setText(QString::fromUtf8(t->priceUnit));
-        staticText(*this, 9)->setText(QString::fromUtf8(t->widthCaption));
-        for (int i = 0; i < 4; ++i)
-            staticText(*this, 205 + i)->setText(QString::fromUtf8(t->captions[i]));
-    }
-    emptyStaleResults(*this, handlers::popupMenuRow(3));
+    const PageResults &page = pageResults(kFilmQuantityPage);
+    const int unitRow = list(QStringLiteral("PopupMenu3"))->currentIndex();
+    if (unitRow >= 0 && unitRow < int(page.arrangements.size()))
+        arrangePage(*this, page, unitRow);
+    emptyStaleResults(*this, QStringLiteral("PopupMenu3"));
     storeListChoice(*this, 3);
 }
 
-// The film kind on the seventh page decides the packaging styles offered,
-// which inputs are required, the captions of the result box and where five
-// of its results stand; the hood variant writes shorter results further left.
+// The film kind on the seventh page decides the packaging styles offered
+// and the page's arrangement: which inputs are required, the captions of the
+// result box and where five of its results stand; the hood variant writes
+// shorter results further left.
 void WinApp::PopupMenu14_Change()
 {
     QComboBox *styles = list(QStringLiteral("PopupMenu15"));
-    const handlers::FilmKindLayout *layout =
-        handlers::filmKindLayout(list(QStringLiteral("PopupMenu14"))->currentIndex());
+    const FilmKind *kind = filmKind(list(QStringLiteral("PopupMenu14"))->currentIndex());
     {
         // While the rows are rebuilt Qt would report the emptied list (row -1)
         // and then choose the first row by itself; the packaging style's change
         // handling runs once instead, below, for the row the rebuilt list shows.
         const QSignalBlocker quiet(styles);
         styles->clear();
-        if (layout) {
-            for (const char *row : layout->styleRows)
-                styles->addItem(QString::fromUtf8(row));
-        }
+        if (kind)
+            styles->addItems(QString::fromUtf8(kind->styleRows).split(QLatin1Char('\n')));
     }
-    if (layout) {
-        styles->setEnabled(layout->styleEnabled);
-        for (int i = 0; i < 5; ++i)
-            staticText(*this, handlers::kFilmKindCaptionLabels[i])
-                ->setText(QString::fromUtf8(layout->captions[i]));
-        for (int k = handlers::kMovedResultFirst; k <= handlers::kMovedResultLast; ++k) {
-            // The labels sit in the result box; the left edge is in window terms.
-            QLabel *l = staticText(*this, k);
-            const int x = l->parentWidget()->mapFrom(contentArea(), QPoint(layout->resultLeft, 0)).x();
-            l->move(x, l->y());
-        }
+    if (kind) {
+        styles->setEnabled(kind->styleEnabled);
+        arrangePage(*this, pageResults(kBagPage), kind->arrangement);
     }
 
     // The packaging style always restarts at its first row.
@@ -187,6 +195,6 @@ void WinApp::PopupMenu14_Change()
     if (styles->currentIndex() == before)
         PopupMenuN_Change(15);   // Qt raised nothing: the row was chosen while quiet
 
-    emptyStaleResults(*this, handlers::popupMenuRow(14));
+    emptyStaleResults(*this, QStringLiteral("PopupMenu14"));
     storeListChoice(*this, 14);
 }

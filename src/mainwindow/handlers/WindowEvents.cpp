@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "mainwindow/handlers/HandlerTables.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QCoreApplication>
@@ -6,7 +7,8 @@
 
 void WinApp::Event_Open()
 {
-    kerekito = QStringLiteral("-###,###,###,###.00");
+    // The number format of the precision list's design row.
+    kerekito = handlers::precisionPattern(kPrecisionChoice);
 }
 
 void WinApp::Event_Moved()

@@ -64,6 +64,23 @@ inline constexpr int kFilmFormChoice = 0;
 inline constexpr const char *kUnitRows = "kg (nettó)\nm²\nm";
 inline constexpr int kUnitChoice = 0;
 
+// The display precision list: row k shows k decimals; two by design.
+inline constexpr const char *kPrecisionRows = "x\nx.0\nx.00\nx.000\nx.0000\nx.00000\nx.000000";
+inline constexpr int kPrecisionChoice = 2;
+
+// The bottom strip's two arrangements: with the help box, as the window is
+// created, and without it, in a window 73 pixels shorter where the
+// precision caption, its list and the calculate button stand in one row.
+// Content coordinates.
+struct BottomStrip {
+    int precisionCaptionLeft;   // StaticText214
+    int precisionListLeft;      // PopupMenu17
+    int calculateTop;           // PushButton1
+    int contentHeight;
+};
+inline constexpr BottomStrip kWithHelpBox = {672, 842, 740, 780};
+inline constexpr BottomStrip kWithoutHelpBox = {472, 642, 667, 707};
+
 // The controls outside the pages (left column, page panel, bottom strip),
 // split in two: what stands before the pages and what follows them.
 const ControlTable &frameTopControls();

@@ -1,4 +1,4 @@
-#include "mainwindow/layout/ControlTable.h"
+#include "mainwindow/layout/PageTable.h"
 
 // Stretch film data check. The row labels' TabIndex values do not follow the
 // rows (labels take no focus); the inputs' do: 8..16 from top to bottom.
@@ -57,6 +57,41 @@ const ControlTable &page2Controls()
         {"StaticText168", Kind::StaticText, "GroupBox3", 685, 584, 239, 20, 15, "", 14},
         {"StaticText169", Kind::StaticText, "GroupBox3", 685, 601, 239, 20, 16, "", 14},
         {"StaticText170", Kind::StaticText, "GroupBox3", 685, 618, 239, 20, 17, "", 14},
+    };
+    return rows;
+}
+
+const PageResults &page2Results()
+{
+    // The result box, in label order.
+    static const PageResults results = {{
+        {162, 0, {{"{} µm"}}},
+        {163, 0, {{"{} %"}}},
+        {164, 0, {{"{} %"}}},
+        {165, 0, {{"{} kg"}}},
+        {166, 0, {{"{} %"}}},
+        {167, 0, {{"{} m"}}},
+        {168, 0, {{"{} m"}}},
+        {169, 0, {{"{} %"}}},
+        {170, 0, {{"{} %"}}},
+    }, {}, {Arrangement{}}};
+    return results;
+}
+
+const InputTable &page2Inputs()
+{
+    static const InputTable rows = {
+        {"PopupMenu4", Empties::Page, kDensityHelp},
+        {"TextField5", Empties::Page, kMeasureWidthHelp},
+        {"TextField6", Empties::Page, kThicknessHelp},
+        {"TextField7", Empties::Page, "Bruttó tekercssúly, számla vagy adatlap szerint."},
+        {"TextField8", Empties::Page,
+         "Adja meg a forgalmazó szerint megadott csévesúlyt. Ha nem ismert, akkor adja meg a mért "
+         "cséve súlyt itt is!"},
+        {"TextField9", Empties::Page, "Gyári adat szerinti hossz. Ha nem ismert, hagyja üresen!"},
+        {"TextField10", Empties::Page, "Mérje meg a tekercset, bontatlan állapotban!"},
+        {"TextField11", Empties::Page, "Mérjen meg egy üres papírcsévét!"},
+        {"TextField12", Empties::Page, "Mérjen le 10m fóliát, vágja el, majd mérje meg mérlegen!"},
     };
     return rows;
 }

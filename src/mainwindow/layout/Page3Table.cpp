@@ -1,4 +1,4 @@
-#include "mainwindow/layout/ControlTable.h"
+#include "mainwindow/layout/PageTable.h"
 
 // Stretch film elongation. The machine setting (TextField18) is optional and
 // carries no star; the turn-count row has no unit label.
@@ -38,6 +38,33 @@ const ControlTable &page3Controls()
         {"StaticText171", Kind::StaticText, "GroupBox5", 684, 584, 262, 20, 3, "", 14},
         {"StaticText172", Kind::StaticText, "GroupBox5", 684, 601, 262, 20, 4, "", 14},
         {"StaticText173", Kind::StaticText, "GroupBox5", 684, 618, 262, 20, 5, "", 14},
+    };
+    return rows;
+}
+
+const PageResults &page3Results()
+{
+    // The result box, in label order.
+    static const PageResults results = {{
+        {171, 0, {{"{} g"}}},
+        {172, 0, {{"{} %"}}},
+        {173, 0, {{"{} %"}}},
+    }, {}, {Arrangement{}}};
+    return results;
+}
+
+const InputTable &page3Inputs()
+{
+    static const InputTable rows = {
+        {"PopupMenu5", Empties::Page, kDensityHelp},
+        {"TextField13", Empties::Page, kMeasureWidthHelp},
+        {"TextField14", Empties::Page, "Számolja meg, hány fordulatot tesz a raklap csomagolás közben!"},
+        {"TextField15", Empties::Page, "Méterben megadva a kerület."},
+        {"TextField16", Empties::Page,
+         "Katalógus adat, vagy a korábban a rendszerünkkel számolt vastagság."},
+        {"TextField17", Empties::Page, "Vágja le és mérje meg a felhasznált fóliát a raklapról!"},
+        {"TextField18", Empties::Page,
+         "Adja meg a gépen beállított értéket, ha a gép pontosan kijelzi azt."},
     };
     return rows;
 }

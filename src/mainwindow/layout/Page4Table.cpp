@@ -1,4 +1,4 @@
-#include "mainwindow/layout/ControlTable.h"
+#include "mainwindow/layout/PageTable.h"
 
 // Stretch film consumption. The numbers (1)..(4) in four row labels key them
 // to the marks of the pallet picture in Canvas1, whose backdrop the creation
@@ -67,6 +67,45 @@ const ControlTable &page4Controls()
         {"StaticText178", Kind::StaticText, "GroupBox4", 724, 584, 224, 20, 11, "", 14},
         {"StaticText179", Kind::StaticText, "GroupBox4", 724, 601, 224, 20, 12, "", 14},
         {"StaticText180", Kind::StaticText, "GroupBox4", 724, 618, 224, 20, 13, "", 14},
+    };
+    return rows;
+}
+
+const PageResults &page4Results()
+{
+    // The result box, in label order.
+    static const PageResults results = {{
+        {174, 0, {{"{} m"}}},
+        {175, 0, {{"{} g"}}},
+        {176, 0, {{"{} Ft"}}},
+        {177, 0, {{"{} g"}}},
+        {178, 0, {{"{} Ft"}}},
+        {179, 0, {{"{} kg"}}},
+        {180, 0, {{"{} Ft"}}},
+    }, {}, {Arrangement{}}};
+    return results;
+}
+
+const InputTable &page4Inputs()
+{
+    static const InputTable rows = {
+        {"PopupMenu6", Empties::Page, kDensityHelp},
+        {"TextField19", Empties::Page, kMeasureWidthHelp},
+        {"TextField20", Empties::Page, kThicknessHelp},
+        {"TextField21", Empties::Page, "Raklap kerülete."},
+        {"TextField22", Empties::Page, "Raklap magassága."},
+        {"TextField23", Empties::Page, "Fólia átfedése a menetek közt (általában 150 mm)."},
+        {"TextField24", Empties::Page, "Fólia túlfutás a raklap tetejénél (általában 150mm)."},
+        {"TextField25", Empties::Page, "Alsó menetek száma."},
+        {"TextField26", Empties::Page, "Felső menetek száma."},
+        {"PopupMenu7", Empties::Page, "Két vagy egyirányú fóliázás."},
+        {"PopupMenu8", Empties::Page,
+         "Csak a normál esővédő program részére! Nem alkalmazható ÁGISZ és Köröspack féle "
+         "gubózásos felső csomagolási rendszerhez!"},
+        {"TextField27", Empties::Page,
+         "Adja meg a gépen beállított értéket. Kézi felhasználás esetén az érték 1."},
+        {"TextField28", Empties::Page, kPerDayHelp},
+        {"TextField29", Empties::Page, "Egy kg fólia ára."},
     };
     return rows;
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/layout/ControlTable.h"
+#include "mainwindow/layout/PageTable.h"
 
 // The half-tube, flat and shrink film check page: film type and form, the
 // factory thickness and width, then what was measured on the roll; eleven
@@ -65,6 +65,42 @@ const ControlTable &page5Controls()
         {"StaticText235", Kind::StaticText, "Page5", 330, 121, 165, 20, 25, "Fólia gyári vastagsága:*"},
         {"StaticText236", Kind::StaticText, "Page5", 330, 93, 165, 20, 26, "Fólia kivitel:"},
         {"StaticText237", Kind::StaticText, "Page5", 330, 65, 165, 20, 27, "Fólia típusa:"},
+    };
+    return rows;
+}
+
+const PageResults &page5Results()
+{
+    // The result box, in label order.
+    static const PageResults results = {{
+        {181, 0, {{"{} µm"}}},
+        {182, 0, {{"{} %"}}},
+        {183, 0, {{"{} kg"}}},
+        {184, 0, {{"{} kg"}}},
+        {185, 0, {{"{} %"}}},
+        {186, 0, {{"{} m"}}},
+        {187, 0, {{"{} m"}}},
+        {188, 0, {{"{} %"}}},
+        {189, 0, {{"{} m²"}}},
+        {190, 0, {{"{} m²"}}},
+        {191, 0, {{"{} %"}}},
+    }, {}, {Arrangement{}}};
+    return results;
+}
+
+const InputTable &page5Inputs()
+{
+    static const InputTable rows = {
+        {"PopupMenu10", Empties::Page, kFilmTypeHelp},
+        {"PopupMenu11", Empties::Page, kFilmFormHelp},
+        {"TextField35", Empties::Page, "Fólia gyári vastagsága."},
+        {"TextField36", Empties::Page, "Fólia gyárilag megadott szélessége."},
+        {"TextField37", Empties::Page, "Fólia mért szélessége."},
+        {"TextField38", Empties::Page, kQuantityHelp},
+        {"PopupMenu12", Empties::Page, kUnitHelp},
+        {"TextField39", Empties::Page, "Bruttó súly."},
+        {"TextField40", Empties::Page, "Üres cséve súlya"},
+        {"TextField41", Empties::Page, "10m fólia súlya."},
     };
     return rows;
 }

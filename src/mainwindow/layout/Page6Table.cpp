@@ -1,4 +1,4 @@
-#include "mainwindow/layout/ControlTable.h"
+#include "mainwindow/layout/PageTable.h"
 
 // The shrink hood check page: film type, thickness, the hood's size as
 // "2 x" width x length x height, and the weight of one hood; four results in
@@ -35,6 +35,35 @@ const ControlTable &page6Controls()
         {"StaticText229", Kind::StaticText, "Page6", 330, 121, 145, 20, 11, "Zsugorsapka mérete:*"},
         {"StaticText231", Kind::StaticText, "Page6", 330, 93, 145, 20, 14, "Fólia vastagsága:*"},
         {"StaticText232", Kind::StaticText, "Page6", 330, 65, 145, 20, 15, "Fólia típusa:"},
+    };
+    return rows;
+}
+
+const PageResults &page6Results()
+{
+    // The result box, in label order.
+    static const PageResults results = {{
+        {192, 0, {{"{} g"}}},
+        {193, 0, {{"{} %"}}},
+        {194, 0, {{"{} µm"}}},
+        {195, 0, {{"{} %"}}},
+    }, {}, {Arrangement{}}};
+    return results;
+}
+
+constexpr const char *kHoodSizeHelp =
+    "Zsugorsapka mérete. Úgy adja meg, ahogy a rendszer kéri: 2x szélesség érték x hossz érték x "
+    "sapka magassága.";
+
+const InputTable &page6Inputs()
+{
+    static const InputTable rows = {
+        {"PopupMenu9", Empties::Page, kFilmTypeHelp},
+        {"TextField30", Empties::Page, kThicknessHelp},
+        {"TextField31", Empties::Page, kHoodSizeHelp},
+        {"TextField32", Empties::Page, kHoodSizeHelp},
+        {"TextField33", Empties::Page, kHoodSizeHelp},
+        {"TextField34", Empties::Page, "Egy darab zsugorsapka súlya."},
     };
     return rows;
 }

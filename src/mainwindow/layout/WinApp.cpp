@@ -27,7 +27,7 @@ namespace {
 WinApp *g_instance = nullptr;
 
 constexpr int kWidth = 980;
-constexpr int kHeight = 780;
+constexpr int kHeight = kWithHelpBox.contentHeight;   // the window as created: help box shown
 
 // The number in a design name: "TextField12" gives 12.
 int numberOf(const QString &name)

@@ -55,7 +55,7 @@ public:
     void setTop(int top);
     void setLeft(int left);
     int contentHeight() const;
-    void setContentHeight(int height);   // 780 with the help box, 707 without
+    void setContentHeight(int height);   // the bottom strip's, with the help box or without
 
     // ---- window events ----------------------------------------------------
     void Event_Open();

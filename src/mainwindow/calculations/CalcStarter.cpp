@@ -1,5 +1,5 @@
 #include "calc/CalcCommon.h"
-#include "calc/CalcFrame.h"
+#include "mainwindow/calculations/CalcFrame.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QStackedWidget>

@@ -1,10 +1,10 @@
-// The film check, the shrink hood check and the bag quantity page: the pure
-// calculations on numbers, then the same calculations through the window
-// (texts, colours, the required-field error, the two presses of the bag page).
+// The film check, the shrink hood check and the shrink film and bag page
+// through the real window: figures typed, "Számolás" pressed, the texts and
+// colours on the page, the order the colours go on, the required-field
+// error, and the two presses of the bag page and its hood variant.
 #include "testmain.h"
 
 #include "app/Alert.h"
-#include "calc/Calc4to6.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QComboBox>
@@ -13,36 +13,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include <cmath>
-#include <limits>
-
-using namespace calc;
-
 namespace {
-
-const double NaN = std::numeric_limits<double>::quiet_NaN();
-const double Inf = std::numeric_limits<double>::infinity();
-
-// The worked figures are given to four decimals.
-bool sameNumber(double actual, double expected)
-{
-    if (std::isnan(expected))
-        return std::isnan(actual);
-    if (std::isinf(expected))
-        return actual == expected;
-    return std::isfinite(actual) && std::fabs(actual - expected) <= 6e-5;
-}
-
-#define COMPARE_NUMBER(actual, expected)                                                           \
-    QVERIFY2(sameNumber((actual), (expected)),                                                     \
-             qPrintable(QStringLiteral(#actual " = %1, expected %2")                               \
-                            .arg((actual), 0, 'g', 17)                                             \
-                            .arg((expected), 0, 'g', 17)))
-
-char colourLetter(Verdict v)
-{
-    return v == Verdict::Green ? 'G' : 'R';
-}
 
 const QString kRequiredError = QStringLiteral("Hiba!\nA csillaggal jelölt mezők egyike sem lehet nulla!");
 
@@ -109,38 +80,9 @@ int press(WinApp *w, int page)
             QSKIP("the controls of pages five to seven are not in the layout yet");               \
     } while (0)
 
-// Film check inputs: film type row, film form row, unit row, then tn, wn, wm, q, Gm, Ce, m10.
-FilmCheckInput filmInput(const QVector<double> &v)
-{
-    FilmCheckInput in;
-    in.rho = filmTypeDensity(int(v[0]));
-    in.filmForm = int(v[1]);
-    in.knownUnit = int(v[2]);
-    in.tn = v[3];
-    in.wn = v[4];
-    in.wm = v[5];
-    in.q = v[6];
-    in.Gm = v[7];
-    in.Ce = v[8];
-    in.m10 = v[9];
-    return in;
-}
-
-// The film check's colour of each result label, in label order 181..191;
-// "-" for the net weight, which is never coloured.
-QString filmColours(const FilmCheckResult &r)
-{
-    const Verdict v[] = {r.thickness, r.thickness, Verdict::Green, r.netWeight, r.netWeight,
-                         r.length, r.length, r.length, r.area, r.area, r.area};
-    QString out;
-    for (int i = 0; i < 11; ++i)
-        out += i == 2 ? QLatin1Char('-') : QLatin1Char(colourLetter(v[i]));
-    return out;
-}
-
 } // namespace
 
-class TestCalc4to6 : public QObject
+class TestCalculateShrink : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -149,300 +91,6 @@ private Q_SLOTS:
         setBeepHook(nullptr);
         WinApp::destroyInstance();
     }
-
-    // ---- film check on numbers ------------------------------------------
-
-    void filmCheckValues_data()
-    {
-        QTest::addColumn<QVector<double>>("in");
-        // tc, dt, Nm, W, dW, Lf, Lr, dL, Af, Ar, dA
-        QTest::addColumn<QVector<double>>("out");
-        QTest::addColumn<QString>("colours");
-
-        const QVector<double> flat = {0, 0, 0, 20, 500, 490, 10, 11, 1000, 88};
-        auto with = [](QVector<double> v, int i, double x) { v[i] = x; return v; };
-
-        QTest::newRow("flat film, kg") << flat
-            << QVector<double>{19.5209, -2.3957, 10, 10.4545, -4.3478, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
-            << "GG-RRRRRRRR";
-        QTest::newRow("kg: the known quantity is not used") << with(flat, 6, 12345)
-            << QVector<double>{19.5209, -2.3957, 10, 10.4545, -4.3478, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
-            << "GG-RRRRRRRR";
-        QTest::newRow("m²: calculated net weight is the net weight") << with(with(flat, 2, 1), 6, 777)
-            << QVector<double>{19.5209, -2.3957, 10, 10, 0, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
-            << "GG-GGRRRRRR";
-        QTest::newRow("m: weight of q metres") << with(with(flat, 2, 2), 6, 1100)
-            << QVector<double>{19.5209, -2.3957, 10, 9.68, 3.3058, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
-            << "GG-RRRRRRRR";
-        QTest::newRow("unit list without a row counts as m") << with(with(flat, 2, -1), 6, 1100)
-            << QVector<double>{19.5209, -2.3957, 10, 9.68, 3.3058, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
-            << "GG-RRRRRRRR";
-        QTest::newRow("half-tube doubles both widths") << with(with(flat, 1, 1), 9, 176)
-            << QVector<double>{19.5209, -2.3957, 10, 10.4545, -4.3478, 543.4783, 568.1818, -4.3478, 543.4783, 556.8182, -2.3957}
-            << "GG-RRRRRRRR";
-        QTest::newRow("film form without a row is flat") << with(flat, 1, -1)
-            << QVector<double>{19.5209, -2.3957, 10, 10.4545, -4.3478, 1086.9565, 1136.3636, -4.3478, 543.4783, 556.8182, -2.3957}
-            << "GG-RRRRRRRR";
-        QTest::newRow("roll meets the factory data") << with(with(flat, 5, 500), 9, 92)
-            << QVector<double>{20, 0, 10, 10, 0, 1086.9565, 1086.9565, 0, 543.4783, 543.4783, 0}
-            << "GG-GGGGGGGG";
-        QTest::newRow("PVC film") << with(with(flat, 0, 4), 9, 124.4)
-            << QVector<double>{19.529, -2.3548, 10, 10.4502, -4.3077, 769.2308, 803.8585, -4.3077, 384.6154, 393.8907, -2.3548}
-            << "GG-RRRRRRRR";
-        QTest::newRow("core heavier than the roll: negative, finite") << with(flat, 7, 0.5)
-            << QVector<double>{19.5209, -2.3957, -0.5, -0.5227, -4.3478, -54.3478, -56.8182, -4.3478, -27.1739, -27.8409, -2.3957}
-            << "GG-RRRRRRRR";
-        QTest::newRow("zero net weight, kg") << with(flat, 7, 1)
-            << QVector<double>{19.5209, -2.3957, 0, 0, NaN, 0, 0, NaN, 0, 0, NaN}
-            << "GG-RRRRRRRR";
-        QTest::newRow("zero net weight, m") << with(with(flat, 7, 1), 2, 2)
-            << QVector<double>{19.5209, -2.3957, 0, 0.0880, -100, 0, 0, NaN, 0, 0, NaN}
-            << "GG-RRRRRRRR";
-        QTest::newRow("no film type, kg") << with(flat, 0, -1)
-            << QVector<double>{Inf, Inf, 10, NaN, NaN, Inf, NaN, NaN, Inf, NaN, NaN}
-            << "RR-RRRRRRRR";
-        QTest::newRow("no film type, m²") << with(with(flat, 0, -1), 2, 1)
-            << QVector<double>{Inf, Inf, 10, 10, 0, Inf, NaN, NaN, Inf, NaN, NaN}
-            << "RR-GGRRRRRR";
-        QTest::newRow("no film type, m") << with(with(flat, 0, -1), 2, 2)
-            << QVector<double>{Inf, Inf, 10, NaN, NaN, Inf, NaN, NaN, Inf, NaN, NaN}
-            << "RR-RRRRRRRR";
-    }
-
-    void filmCheckValues()
-    {
-        QFETCH(QVector<double>, in);
-        QFETCH(QVector<double>, out);
-        QFETCH(QString, colours);
-        const FilmCheckResult r = filmCheck(filmInput(in));
-        COMPARE_NUMBER(r.tc, out[0]);
-        COMPARE_NUMBER(r.dt, out[1]);
-        COMPARE_NUMBER(r.Nm, out[2]);
-        COMPARE_NUMBER(r.W, out[3]);
-        COMPARE_NUMBER(r.dW, out[4]);
-        COMPARE_NUMBER(r.Lf, out[5]);
-        COMPARE_NUMBER(r.Lr, out[6]);
-        COMPARE_NUMBER(r.dL, out[7]);
-        COMPARE_NUMBER(r.Af, out[8]);
-        COMPARE_NUMBER(r.Ar, out[9]);
-        COMPARE_NUMBER(r.dA, out[10]);
-        QCOMPARE(filmColours(r), colours);
-    }
-
-    // Rows whose deviations land exactly on a threshold in double arithmetic:
-    // 4 for the thickness, 2 for the others; a deviation at its threshold is red.
-    void filmCheckThresholds_data()
-    {
-        QTest::addColumn<double>("m10");
-        QTest::addColumn<double>("deviation");   // every deviation of the row
-        QTest::addColumn<QString>("colours");
-        QTest::newRow("at 4: all red") << 23.92 << 4.0 << "RR-RRRRRRRR";
-        QTest::newRow("just below 4: thickness green, the rest red") << 23.917 << 3.98696 << "GG-RRRRRRRR";
-        QTest::newRow("at 2: thickness green, the rest red") << 23.46 << 2.0 << "GG-RRRRRRRR";
-        QTest::newRow("just below 2: all green") << 23.457 << 1.98696 << "GG-GGGGGGGG";
-    }
-
-    void filmCheckThresholds()
-    {
-        QFETCH(double, m10);
-        QFETCH(double, deviation);
-        QFETCH(QString, colours);
-        // Measured width equal to the nominal one: all four deviations are the same.
-        const FilmCheckResult r = filmCheck(filmInput({0, 0, 0, 10, 250, 250, 10, 11, 1000, m10}));
-        if (deviation == 4.0 || deviation == 2.0) {
-            QCOMPARE(r.dt, deviation);
-            QCOMPARE(r.dL, deviation);
-            QCOMPARE(r.dA, deviation);
-            QCOMPARE(r.dW, deviation);
-        } else {
-            for (double d : {r.dt, r.dL, r.dA, r.dW})
-                QVERIFY(std::fabs(d - deviation) < 1e-5);
-        }
-        QCOMPARE(filmColours(r), colours);
-    }
-
-    // ---- shrink hood check on numbers -----------------------------------
-
-    void hoodCheck_data()
-    {
-        QTest::addColumn<int>("filmType");
-        QTest::addColumn<QVector<double>>("in");    // t, a, b, c, G
-        QTest::addColumn<QVector<double>>("out");   // A, Gc, dG, tc, dt
-        QTest::addColumn<char>("colour");
-        QTest::newRow("example, 230 g") << 0 << QVector<double>{50, 200, 1200, 1500, 230}
-                                        << QVector<double>{4.8, 220.8, -4.0, 52.0833, 4.1667} << 'G';
-        QTest::newRow("example, 250 g") << 0 << QVector<double>{50, 200, 1200, 1500, 250}
-                                        << QVector<double>{4.8, 220.8, -11.68, 56.6123, 13.2246} << 'R';
-        QTest::newRow("weight within 5, thickness not: red") << 0 << QVector<double>{50, 200, 1200, 1500, 232.2}
-                                        << QVector<double>{4.8, 220.8, -4.9096, 52.5815, 5.1630} << 'R';
-        QTest::newRow("weight beyond 5, thickness within: green") << 0 << QVector<double>{50, 200, 1200, 1500, 210}
-                                        << QVector<double>{4.8, 220.8, 5.1429, 47.5543, -4.8913} << 'G';
-        QTest::newRow("thickness deviation exactly 5: red") << 0 << QVector<double>{10, 200, 1200, 1500, 46.368}
-                                        << QVector<double>{4.8, 44.16, -4.7619, 10.5, 5.0} << 'R';
-        QTest::newRow("thickness deviation exactly -5: red") << 0 << QVector<double>{50, 250, 500, 1000, 87.4}
-                                        << QVector<double>{2.0, 92.0, 5.2632, 47.5, -5.0} << 'R';
-        QTest::newRow("thickness deviation 4.999: green") << 0 << QVector<double>{10, 200, 1200, 1500, 46.3676}
-                                        << QVector<double>{4.8, 44.16, -4.7611, 10.4999, 4.9991} << 'G';
-        QTest::newRow("PET film") << 6 << QVector<double>{50, 200, 1200, 1500, 340}
-                                  << QVector<double>{4.8, 336.0, -1.1765, 50.5952, 1.1905} << 'G';
-        QTest::newRow("no film type: infinite thickness, red") << -1 << QVector<double>{50, 200, 1200, 1500, 230}
-                                        << QVector<double>{4.8, 0, -100, Inf, Inf} << 'R';
-        QTest::newRow("hood area 0 from a negative size: red") << 0 << QVector<double>{50, -600, 1200, 1500, 230}
-                                        << QVector<double>{0, 0, -100, Inf, Inf} << 'R';
-    }
-
-    void hoodCheck()
-    {
-        QFETCH(int, filmType);
-        QFETCH(QVector<double>, in);
-        QFETCH(QVector<double>, out);
-        QFETCH(char, colour);
-        HoodCheckInput input;
-        input.rho = filmTypeDensity(filmType);
-        input.t = in[0];
-        input.a = in[1];
-        input.b = in[2];
-        input.c = in[3];
-        input.G = in[4];
-        const HoodCheckResult r = calc::hoodCheck(input);
-        COMPARE_NUMBER(r.A, out[0]);
-        COMPARE_NUMBER(r.Gc, out[1]);
-        COMPARE_NUMBER(r.dG, out[2]);
-        COMPARE_NUMBER(r.tc, out[3]);
-        COMPARE_NUMBER(r.dt, out[4]);
-        if (std::fabs(out[4]) == 5.0)
-            QCOMPARE(std::fabs(r.dt), 5.0);   // really on the threshold, not near it
-        QCOMPARE(colourLetter(r.verdict), colour);
-    }
-
-    // ---- bag quantity, both stages, on numbers ---------------------------
-
-    void bagStages_data()
-    {
-        // filmKind, style, film type row, t, L, B, H, F, S, n, U, p, priceUnit
-        QTest::addColumn<QVector<double>>("in");
-        // k, c, P, W, width, A, G, A*n, G*n/1000 | m, Au, An, Gu, Gt, Cp, Ct
-        QTest::addColumn<QVector<double>>("out");
-
-        const QVector<double> base = {0, 0, 0, 50, 300, 200, 100, 50, 20, 100, 800, 900, 0};
-        auto with = [](QVector<double> v, int i, double x) { v[i] = x; return v; };
-
-        QTest::newRow("flat, full wrapping, Ft/kg") << base
-            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
-                               1, 0.376, 37.6, 17.296, 1.7296, 15.5664, 1556.64};
-        QTest::newRow("flat, full wrapping, Ft/m²") << with(base, 12, 1)
-            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
-                               1, 0.376, 37.6, 17.296, 1.7296, 338.4, 33840};
-        QTest::newRow("price unit without a row is per m²") << with(base, 12, -1)
-            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
-                               1, 0.376, 37.6, 17.296, 1.7296, 338.4, 33840};
-        QTest::newRow("flat, band wrapping") << with(base, 1, 1)
-            << QVector<double>{1, 0.8, 470, 350, 350, 0.329, 15.134, 32.9, 1.5134,
-                               2, 0.752, 75.2, 34.592, 3.4592, 31.1328, 3113.28};
-        QTest::newRow("flat, no style row") << with(base, 1, -1)
-            << QVector<double>{1, 1.2, 470, 390, 390, 0.3666, 16.8636, 36.66, 1.68636,
-                               1, 0.376, 37.6, 17.296, 1.7296, 15.5664, 1556.64};
-        QTest::newRow("half-tube, full wrapping") << with(base, 0, 1)
-            << QVector<double>{1, 1.2, 470, 390, 390, 0.3666, 16.8636, 36.66, 1.68636,
-                               2, 0.752, 75.2, 34.592, 3.4592, 31.1328, 3113.28};
-        QTest::newRow("half-tube, band wrapping") << with(with(base, 0, 1), 1, 1)
-            << QVector<double>{1, 0.8, 470, 350, 350, 0.329, 15.134, 32.9, 1.5134,
-                               2, 0.752, 75.2, 34.592, 3.4592, 31.1328, 3113.28};
-        QTest::newRow("half-tube, no style row") << with(with(base, 0, 1), 1, -1)
-            << QVector<double>{1, 1.2, 470, 390, 390, 0.3666, 16.8636, 36.66, 1.68636,
-                               2, 0.752, 75.2, 34.592, 3.4592, 31.1328, 3113.28};
-        QTest::newRow("no film type: weights and kg costs 0") << with(base, 2, -1)
-            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 0, 36.66, 0,
-                               1, 0.376, 37.6, 0, 0, 0, 0};
-        QTest::newRow("no packs: totals 0") << with(base, 9, 0)
-            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 0, 0,
-                               1, 0.376, 0, 17.296, 0, 15.5664, 0};
-        QTest::newRow("no film width: second stage 0") << with(base, 10, 0)
-            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
-                               1, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("no price: costs 0") << with(base, 11, 0)
-            << QVector<double>{2, 1.2, 470, 390, 780, 0.3666, 16.8636, 36.66, 1.68636,
-                               1, 0.376, 37.6, 17.296, 1.7296, 0, 0};
-    }
-
-    void bagStages()
-    {
-        QFETCH(QVector<double>, in);
-        QFETCH(QVector<double>, out);
-        BagInput b;
-        b.filmKind = int(in[0]);
-        b.style = int(in[1]);
-        b.rho = filmTypeDensity(int(in[2]));
-        b.t = in[3];
-        b.L = in[4];
-        b.B = in[5];
-        b.H = in[6];
-        b.F = in[7];
-        b.S = in[8];
-        b.n = in[9];
-        b.U = in[10];
-        b.p = in[11];
-        b.priceUnit = int(in[12]);
-        const BagFirstStage f = bagFirstStage(b);
-        COMPARE_NUMBER(f.k, out[0]);
-        COMPARE_NUMBER(f.c, out[1]);
-        COMPARE_NUMBER(f.P, out[2]);
-        COMPARE_NUMBER(f.W, out[3]);
-        COMPARE_NUMBER(f.width, out[4]);
-        COMPARE_NUMBER(f.A, out[5]);
-        COMPARE_NUMBER(f.G, out[6]);
-        COMPARE_NUMBER(f.areaTotal, out[7]);
-        COMPARE_NUMBER(f.weightTotal, out[8]);
-        const BagSecondStage s = bagSecondStage(b, f);
-        COMPARE_NUMBER(s.m, out[9]);
-        COMPARE_NUMBER(s.Au, out[10]);
-        COMPARE_NUMBER(s.An, out[11]);
-        COMPARE_NUMBER(s.Gu, out[12]);
-        COMPARE_NUMBER(s.Gt, out[13]);
-        COMPARE_NUMBER(s.Cp, out[14]);
-        COMPARE_NUMBER(s.Ct, out[15]);
-    }
-
-    // ---- shrink hood variant on numbers ----------------------------------
-
-    void hoodSize_data()
-    {
-        QTest::addColumn<int>("filmType");
-        QTest::addColumn<QVector<double>>("in");    // t, L, B, H, n
-        QTest::addColumn<QVector<double>>("out");   // Bq, g, Lq, h, A, G, Gn
-        QTest::newRow("500 x 500 x 400") << 0 << QVector<double>{100, 500, 500, 400, 100}
-            << QVector<double>{525, 262.5, 525, 728.75, 1.530375, 140.7945, 14.07945};
-        QTest::newRow("400 x 300 x 200") << 0 << QVector<double>{30, 400, 300, 200, 100}
-            << QVector<double>{315, 157.5, 420, 393.25, 0.5780775, 15.954939, 1.5954939};
-        QTest::newRow("no film type: weights 0") << -1 << QVector<double>{100, 500, 500, 400, 100}
-            << QVector<double>{525, 262.5, 525, 728.75, 1.530375, 0, 0};
-        QTest::newRow("no packs: total 0") << 0 << QVector<double>{100, 500, 500, 400, 0}
-            << QVector<double>{525, 262.5, 525, 728.75, 1.530375, 140.7945, 0};
-    }
-
-    void hoodSize()
-    {
-        QFETCH(int, filmType);
-        QFETCH(QVector<double>, in);
-        QFETCH(QVector<double>, out);
-        HoodSizeInput h;
-        h.rho = filmTypeDensity(filmType);
-        h.t = in[0];
-        h.L = in[1];
-        h.B = in[2];
-        h.H = in[3];
-        h.n = in[4];
-        const HoodSizeResult r = calc::hoodSize(h);
-        COMPARE_NUMBER(r.Bq, out[0]);
-        COMPARE_NUMBER(r.g, out[1]);
-        COMPARE_NUMBER(r.Lq, out[2]);
-        COMPARE_NUMBER(r.h, out[3]);
-        COMPARE_NUMBER(r.A, out[4]);
-        COMPARE_NUMBER(r.G, out[5]);
-        COMPARE_NUMBER(r.Gn, out[6]);
-    }
-
-    // ---- through the window ----------------------------------------------
 
     void filmCheckWindow_data()
     {
@@ -832,5 +480,5 @@ private Q_SLOTS:
     }
 };
 
-PRAVENTO_TEST_MAIN(TestCalc4to6)
-#include "tst_calc4to6.moc"
+PRAVENTO_TEST_MAIN(TestCalculateShrink)
+#include "tst_calculate_shrink.moc"

@@ -107,7 +107,7 @@ const std::vector<const ControlTable *> &myTables()
 
 } // namespace
 
-class TestLayoutPages5to7 : public QObject
+class TestLayoutShrink : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -594,5 +594,5 @@ private Q_SLOTS:
     }
 };
 
-PRAVENTO_TEST_MAIN(TestLayoutPages5to7)
-#include "tst_layout_pages5to7.moc"
+PRAVENTO_TEST_MAIN(TestLayoutShrink)
+#include "tst_layout_shrink.moc"

@@ -1,5 +1,6 @@
-// The first four calculator pages as the calculations and the handlers find
-// them: which control stands on which page and in which result box, the
+// The film quantity page and the three stretch film pages (data check,
+// elongation, consumption) as the calculations and the handlers find them:
+// which control stands on which page and in which result box, the
 // required-input stars, the list rows, the focus order and the grid.
 #include "testmain.h"
 
@@ -45,7 +46,7 @@ const ControlTable &tableOf(int page)
 
 } // namespace
 
-class TestLayoutPages1to4 : public QObject
+class TestLayoutQuantityAndStretch : public QObject
 {
     Q_OBJECT
 
@@ -518,5 +519,5 @@ private Q_SLOTS:
     }
 };
 
-PRAVENTO_TEST_MAIN(TestLayoutPages1to4)
-#include "tst_layout_pages1to4.moc"
+PRAVENTO_TEST_MAIN(TestLayoutQuantityAndStretch)
+#include "tst_layout_quantity_and_stretch.moc"

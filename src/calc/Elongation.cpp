@@ -1,0 +1,27 @@
+#include "calc/Elongation.h"
+
+// Every formula keeps its grouping exactly: a regrouped product can differ
+// in its last bit, and a result at a colour threshold would flip.
+
+namespace calc {
+
+Outcome elongation(const ElongationInput &in)
+{
+    const double rho = in.rho, w = in.w, n = in.n, P = in.P, t = in.t, M = in.M, S = in.S;
+    const int zero = firstZero({w, n, P, t, M});
+    if (zero >= 0)
+        return Outcome::requiredZero(zero);
+
+    const double U = w * (n * P) * ((t * rho) / 1000);
+    const double E = (U / M) * 100 - 100;
+    // No machine setting: nothing to deviate from, shown as 0 in green.
+    const double D = S == 0 ? 0 : (E / S) * 100 - 100;
+
+    Outcome out;
+    out.add(U);
+    out.add(E);
+    out.add(D, verdict(D, 4));
+    return out;
+}
+
+} // namespace calc
