@@ -76,7 +76,7 @@ int press(WinApp *w, int page)
 // The page controls are created by the layout of pages five to seven.
 #define REQUIRE_PAGES_5_TO_7(w)                                                                    \
     do {                                                                                           \
-        if (!(w)->field("TextField30"))                                                            \
+        if (!(w)->findControl("TextField30"))                                                            \
             QSKIP("the controls of pages five to seven are not in the layout yet");               \
     } while (0)
 

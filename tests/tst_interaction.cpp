@@ -73,7 +73,7 @@ QStringList missingControls(const WinApp *w, const QStringList &names)
 {
     QStringList out;
     for (const QString &n : names)
-        if (!w->control(n))
+        if (!w->findControl(n))
             out.append(n);
     return out;
 }
@@ -97,8 +97,7 @@ QStringList labelNames(const QList<int> &numbers)
 void fillLabels(WinApp *w, const QList<int> &labels, const QString &text)
 {
     for (int k : labels)
-        if (QLabel *l = w->label(st(k)))
-            l->setText(text);
+        w->label(st(k))->setText(text);
 }
 
 void sendEnter(QWidget *target)
@@ -142,7 +141,7 @@ void setRemembered(const QString &control, const QString &value)
 // The value the window shows, in the form it is remembered.
 QString shown(const WinApp *w, const QString &control)
 {
-    if (QLineEdit *f = w->field(control))
+    if (auto *f = qobject_cast<QLineEdit *>(w->control(control)))
         return f->text();
     return QString::number(uint8_t(w->list(control)->currentIndex()));
 }
@@ -150,7 +149,7 @@ QString shown(const WinApp *w, const QString &control)
 // A change the user could make: a text typed on, another row chosen.
 void changeControl(WinApp *w, const QString &control)
 {
-    if (QLineEdit *f = w->field(control)) {
+    if (auto *f = qobject_cast<QLineEdit *>(w->control(control))) {
         f->setText(f->text() + QStringLiteral(" 1,5x "));
     } else {
         QComboBox *c = w->list(control);

@@ -73,7 +73,7 @@ class TestLayoutQuantityAndStretch : public QObject
     {
         QList<QWidget *> out;
         for (QWidget *c : page(k)->findChildren<QWidget *>())
-            if (!c->objectName().isEmpty() && w->control(c->objectName()) == c)
+            if (!c->objectName().isEmpty() && w->findControl(c->objectName()) == c)
                 out << c;
         return out;
     }
@@ -159,11 +159,11 @@ private Q_SLOTS:
         QVERIFY(c->isEnabled());
         QVERIFY(c->isVisibleTo(this->page(page)));
         QVERIFY(c->focusPolicy() & Qt::TabFocus);
-        if (QLineEdit *f = w->field(input)) {
+        if (auto *f = qobject_cast<QLineEdit *>(c)) {
             QVERIFY(f->text().isEmpty());
             QCOMPARE(f->size(), QSize(100, 22));
         } else {
-            QVERIFY(w->list(input));
+            QVERIFY(qobject_cast<QComboBox *>(c));
             QCOMPARE(c->height(), 20);
         }
         // Every input has its row label at x 330, one pixel lower.
@@ -463,7 +463,7 @@ private Q_SLOTS:
         QWidget *c = first;
         do {
             if ((qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c)) && pageOf(c) == page
-                && w->control(c->objectName()) == c)
+                && w->findControl(c->objectName()) == c)
                 chain << c->objectName();
             c = c->nextInFocusChain();
         } while (c && c != first);

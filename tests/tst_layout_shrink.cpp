@@ -31,7 +31,7 @@ QList<QWidget *> allControls()
     QList<QWidget *> out;
     const auto children = win()->contentArea()->findChildren<QWidget *>();
     for (QWidget *w : children)
-        if (!w->objectName().isEmpty() && win()->control(w->objectName()) == w)
+        if (!w->objectName().isEmpty() && win()->findControl(w->objectName()) == w)
             out.append(w);
     return out;
 }
@@ -517,7 +517,7 @@ private Q_SLOTS:
 
     void wholeWindowCensus()
     {
-        if (!win()->field("TextField1"))
+        if (!win()->findControl("TextField1"))
             QSKIP("the first four pages are not built yet");
 
         const std::vector<const ControlTable *> tables{

@@ -685,20 +685,20 @@ QString missingControls()
     WinApp *w = WinApp::instance();
     QStringList missing;
     for (int n = 1; n <= 50; ++n)
-        if (!w->field(QStringLiteral("TextField%1").arg(n)))
+        if (!qobject_cast<QLineEdit *>(w->findControl(QStringLiteral("TextField%1").arg(n))))
             missing << QStringLiteral("TextField%1").arg(n);
     for (int n = 1; n <= 17; ++n)
-        if (!w->list(QStringLiteral("PopupMenu%1").arg(n)))
+        if (!qobject_cast<QComboBox *>(w->findControl(QStringLiteral("PopupMenu%1").arg(n))))
             missing << QStringLiteral("PopupMenu%1").arg(n);
     for (const auto &range : kResultRange)
         for (int n = range.first; n <= range.second; ++n)
-            if (!w->label(QStringLiteral("StaticText%1").arg(n)))
+            if (!qobject_cast<QLabel *>(w->findControl(QStringLiteral("StaticText%1").arg(n))))
                 missing << QStringLiteral("StaticText%1").arg(n);
     for (const char *name : {"StaticText34", "GroupBox1", "PushButton1"})
-        if (!w->control(QLatin1String(name)))
+        if (!w->findControl(QLatin1String(name)))
             missing << QLatin1String(name);
     for (int k = 1; k <= 7; ++k)
-        if (!w->button(QStringLiteral("BevelButton%1").arg(k)))
+        if (!qobject_cast<QPushButton *>(w->findControl(QStringLiteral("BevelButton%1").arg(k))))
             missing << QStringLiteral("BevelButton%1").arg(k);
     return missing.join(QLatin1String(", "));
 }

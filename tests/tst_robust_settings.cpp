@@ -324,7 +324,7 @@ class TestRobustSettings : public QObject
         for (int n = 162; n <= 212; ++n) {
             if (n > 204 && n < 209)
                 continue;   // the result labels are 162..204 and 209..212
-            if (QLabel *l = w->label(QStringLiteral("StaticText%1").arg(n)); l && !l->text().isEmpty())
+            if (QLabel *l = w->label(QStringLiteral("StaticText%1").arg(n)); !l->text().isEmpty())
                 return QStringLiteral("StaticText%1 shows \"%2\" after a start").arg(n).arg(l->text());
         }
         if (field(w, 49)->isEnabled() || field(w, 50)->isEnabled() || list(w, 16)->isEnabled())

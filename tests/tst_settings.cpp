@@ -49,10 +49,10 @@ bool fullWindow()
 {
     WinApp *w = WinApp::instance();
     for (int n = 1; n <= 17; ++n)
-        if (!w->list(listName(n)))
+        if (!qobject_cast<QComboBox *>(w->findControl(listName(n))))
             return false;
     for (int n = 1; n <= 50; ++n)
-        if (!w->field(fieldName(n)))
+        if (!qobject_cast<QLineEdit *>(w->findControl(fieldName(n))))
             return false;
     return true;
 }
@@ -133,10 +133,10 @@ void verifyAppFollowsControls()
     QCOMPARE(app->pwl, w->Left());
     QCOMPARE(int(app->ppage), w->pagePanel()->currentIndex());
     for (int n = 1; n <= 17; ++n)
-        if (QComboBox *c = w->list(listName(n)))
+        if (auto *c = qobject_cast<QComboBox *>(w->findControl(listName(n))))
             QCOMPARE(int(app->pp[n - 1]), c->currentIndex());
     for (int n = 1; n <= 50; ++n)
-        if (QLineEdit *f = w->field(fieldName(n)))
+        if (auto *f = qobject_cast<QLineEdit *>(w->findControl(fieldName(n))))
             QCOMPARE(app->tf[n - 1], f->text());
 }
 

@@ -22,6 +22,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdio>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestShell : public QObject
 {
     Q_OBJECT
@@ -125,10 +129,69 @@ private Q_SLOTS:
         // One bar, whichever window asks: the main window's lookup is the bar's item.
         WinApp *w = WinApp::instance();
         QCOMPARE(w->ShowHideHelpItem(), MenuBar1::instance()->item("ShowHideHelpItem"));
-        QCOMPARE(MenuBar1::constructorRuns(), 1);
+        // Built once: every window asks for the one bar, and the application
+        // holds a single menu of each name.
+        QCOMPARE(MenuBar1::instance(), MenuBar1::instance());
+        for (const QString &name : menus) {
+            int count = 0;
+            for (QWidget *widget : QApplication::allWidgets())
+                count += qobject_cast<QMenu *>(widget) && widget->objectName() == name;
+            QCOMPARE(count, 1);
+        }
         QCOMPARE(MenuBar1::instance()->item("AboutItem")->menuRole(), QAction::AboutRole);
         QCOMPARE(MenuBar1::instance()->item("QuitItem")->menuRole(), QAction::QuitRole);
         QVERIFY(MenuBar1::instance()->item("UntitledMenu0")->isSeparator());
+    }
+
+    // A lookup of a name the window does not have, or of a control of
+    // another kind, is a fault of the program: it stops there, naming the
+    // control, instead of handing out a null pointer. Run in a child process,
+    // which the stop ends.
+    void missingControlStopsWithItsName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no such label") << QStringLiteral("StaticText999") << 0;
+        QTest::newRow("a label asked for as a field") << QStringLiteral("StaticText34") << 1;
+        QTest::newRow("a field asked for as a list") << QStringLiteral("TextField1") << 2;
+        QTest::newRow("no such control") << QStringLiteral("TextField51") << 3;
+    }
+
+    void missingControlStopsWithItsName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, kind);
+        WinApp *w = WinApp::instance();
+        int out[2];
+        QCOMPARE(::pipe(out), 0);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::dup2(out[1], 1);
+            ::dup2(out[1], 2);
+            ::close(out[0]);
+            switch (kind) {
+            case 0: w->label(name); break;
+            case 1: w->field(name); break;
+            case 2: w->list(name); break;
+            default: w->control(name); break;
+            }
+            ::_exit(0);
+        }
+        ::close(out[1]);
+        QByteArray said;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+            said.append(buffer, int(n));
+        ::close(out[0]);
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(!(WIFEXITED(status) && WEXITSTATUS(status) == 0), "the lookup went on");
+        QVERIFY2(said.contains(name.toUtf8()), said.constData());
+        // The window itself is whole: the names it has are still found.
+        QVERIFY(w->label(QStringLiteral("StaticText34")));
     }
 
     void creationTouchesNoState()

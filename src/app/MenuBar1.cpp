@@ -50,7 +50,6 @@ const ItemRow kItems[] = {
     {"WindowMenu", "MinimizeItem", ItemKind::Plain, "Kis méret", "Cmd+M"},
 };
 
-int g_constructorRuns = 0;
 }
 
 QString qtShortcut(const char *cmdText)
@@ -67,14 +66,8 @@ MenuBar1 *MenuBar1::instance()
     return bar;
 }
 
-int MenuBar1::constructorRuns()
-{
-    return g_constructorRuns;
-}
-
 MenuBar1::MenuBar1()
 {
-    ++g_constructorRuns;
     setObjectName(QStringLiteral("MenuBar1"));
     for (const MenuRow &m : kMenus) {
         auto *menu = new QMenu(QString::fromUtf8(m.text));

@@ -16,7 +16,6 @@ class MenuBar1 : public QObject
     Q_OBJECT
 public:
     static MenuBar1 *instance();
-    static int constructorRuns();   // how often the bar was built (once)
 
     // The menu or item whose Name is given, or nullptr.
     QAction *item(const QString &name) const;

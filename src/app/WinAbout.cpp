@@ -156,11 +156,10 @@ void WinAbout::StaticTextN_Open(int n)
     m_links[n - 1]->setToolTip(QString::fromUtf8(link.tip) + QString::fromUtf8(link.address));
 }
 
-bool WinAbout::StaticTextN_MouseDown(int n, int, int)
+void WinAbout::StaticTextN_MouseDown(int n)
 {
     const AboutLinks::Link &link = kLinks[n - 1];
     openAddress(QUrl(QString::fromUtf8(link.scheme) + QString::fromUtf8(link.address)));
-    return false;
 }
 
 void WinAbout::PushButton1_Action()
@@ -197,8 +196,7 @@ bool WinAbout::eventFilter(QObject *watched, QEvent *event)
             break;
         case QEvent::MouseButtonPress: {
             // On the press itself, not on release.
-            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-            StaticTextN_MouseDown(i + 1, at.x(), at.y());
+            StaticTextN_MouseDown(i + 1);
             return true;
         }
         default:

@@ -41,7 +41,7 @@ public:
     void StaticTextN_MouseEnter(int n);
     void StaticTextN_MouseExit(int n);
     void StaticTextN_Open(int n);
-    bool StaticTextN_MouseDown(int n, int x, int y);
+    void StaticTextN_MouseDown(int n);
     void PushButton1_Action();
     void StaticText4_Open();
     void Event_Open();

@@ -107,7 +107,7 @@ void WinApp::TextFieldN_MouseEnter(int n)
     setHelp(*this, QString::fromUtf8(handlers::input(textFieldName(n)).row.help));
 }
 
-void WinApp::TextFieldN_MouseExit(int)
+void WinApp::TextFieldN_MouseExit()
 {
     setHelp(*this, QString());
 }
@@ -117,7 +117,7 @@ void WinApp::PopupMenuN_MouseEnter(int n)
     setHelp(*this, QString::fromUtf8(handlers::input(popupMenuName(n)).row.help));
 }
 
-void WinApp::PopupMenuN_MouseExit(int)
+void WinApp::PopupMenuN_MouseExit()
 {
     setHelp(*this, QString());
 }
@@ -141,7 +141,7 @@ void WinApp::PopupMenuN_Change(int n)
     storeListChoice(*this, n);
 }
 
-bool WinApp::PopupMenuN_MouseWheel(int n, int, int, int, int deltaY)
+void WinApp::PopupMenuN_MouseWheel(int n, int deltaY)
 {
     // One row per event, whatever the size of the turn; setting the row
     // raises the list's change handling like the user's choice.
@@ -150,7 +150,6 @@ bool WinApp::PopupMenuN_MouseWheel(int n, int, int, int, int deltaY)
         c->setCurrentIndex(c->currentIndex() + 1);
     else if (deltaY < 0 && c->currentIndex() > 0)
         c->setCurrentIndex(c->currentIndex() - 1);
-    return false;
 }
 
 // The unit of the known quantity on the first page is its arrangement: it

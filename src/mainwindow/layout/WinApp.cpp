@@ -133,7 +133,7 @@ QWidget *WinApp::parentFor(const ControlRow &row, QPoint *origin) const
         *origin = panel->geometry().topLeft();
         return panel->widget(k - 1);
     }
-    QWidget *box = m_controls.value(parent);
+    QWidget *box = control(parent);
     *origin = box->mapTo(m_content, QPoint(0, 0));
     return box;
 }
@@ -318,34 +318,50 @@ void WinApp::applyTabOrder()
 
 // ---- controls by name -----------------------------------------------------
 
-QWidget *WinApp::control(const QString &name) const
+namespace {
+template <class T>
+T *ofKind(QWidget *w, const QString &name, const char *kind)
+{
+    if (T *t = qobject_cast<T *>(w))
+        return t;
+    qFatal("The main window has no %s named \"%s\"", kind, qUtf8Printable(name));
+}
+}
+
+QWidget *WinApp::findControl(const QString &name) const
 {
     return m_controls.value(name);
 }
 
+QWidget *WinApp::control(const QString &name) const
+{
+    return ofKind<QWidget>(findControl(name), name, "control");
+}
+
 QLabel *WinApp::label(const QString &name) const
 {
-    return qobject_cast<QLabel *>(m_controls.value(name));
+    return ofKind<QLabel>(findControl(name), name, "label");
 }
 
 QLineEdit *WinApp::field(const QString &name) const
 {
-    return qobject_cast<QLineEdit *>(m_controls.value(name));
+    return ofKind<QLineEdit>(findControl(name), name, "text field");
 }
 
 QComboBox *WinApp::list(const QString &name) const
 {
-    return qobject_cast<QComboBox *>(m_controls.value(name));
+    return ofKind<QComboBox>(findControl(name), name, "list");
 }
 
 QStackedWidget *WinApp::pagePanel() const
 {
-    return qobject_cast<QStackedWidget *>(m_controls.value(QStringLiteral("PagePanel2")));
+    return ofKind<QStackedWidget>(findControl(QStringLiteral("PagePanel2")),
+                                  QStringLiteral("PagePanel2"), "page panel");
 }
 
 QPushButton *WinApp::button(const QString &name) const
 {
-    return qobject_cast<QPushButton *>(m_controls.value(name));
+    return ofKind<QPushButton>(findControl(name), name, "button");
 }
 
 QAction *WinApp::ShowHideHelpItem() const
@@ -418,7 +434,7 @@ bool WinApp::eventFilter(QObject *watched, QEvent *event)
         isField ? TextFieldN_MouseEnter(n) : PopupMenuN_MouseEnter(n);
         break;
     case QEvent::Leave:
-        isField ? TextFieldN_MouseExit(n) : PopupMenuN_MouseExit(n);
+        isField ? TextFieldN_MouseExit() : PopupMenuN_MouseExit();
         break;
     case QEvent::Wheel:
         if (isList && !static_cast<QWidget *>(watched)->isEnabled())
@@ -426,9 +442,7 @@ bool WinApp::eventFilter(QObject *watched, QEvent *event)
         if (isList) {
             // Qt's own wheel handling steps differently: one row per event
             // here, the wheel turned towards the user being the next row.
-            auto *we = static_cast<QWheelEvent *>(event);
-            const QPoint at = we->position().toPoint();
-            PopupMenuN_MouseWheel(n, at.x(), at.y(), we->angleDelta().x(), -we->angleDelta().y());
+            PopupMenuN_MouseWheel(n, -static_cast<QWheelEvent *>(event)->angleDelta().y());
             return true;
         }
         break;

@@ -33,12 +33,19 @@ public:
     QString kerekito;
 
     // ---- controls by name -------------------------------------------------
-    QWidget *control(const QString &name) const;   // nullptr when unknown
+    // The code asks only for names that the control tables create: a name
+    // that is not there, or a control of another kind, is a fault of the
+    // program, so the lookup stops it at once, naming the control, rather
+    // than hand out a null pointer to crash on somewhere later.
+    QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;
     QLineEdit *field(const QString &name) const;
     QComboBox *list(const QString &name) const;
     QStackedWidget *pagePanel() const;
     QPushButton *button(const QString &name) const;
+    // For the one who asks whether a name is a control at all (a census of
+    // the window's children): nullptr when it is not.
+    QWidget *findControl(const QString &name) const;
     QWidget *contentArea() const { return m_content; }
     int controlCount() const { return m_controls.size(); }
     QAction *ShowHideHelpItem() const;
@@ -65,11 +72,12 @@ public:
     // ---- handler families (one function each, driven by tables) -----------
     void TextFieldN_TextChange(int n);       // TextField37 too (its SelChange)
     void TextFieldN_MouseEnter(int n);
-    void TextFieldN_MouseExit(int n);
+    void TextFieldN_MouseExit();
     void PopupMenuN_Change(int n);           // hands 3, 14, 17 to their own
-    bool PopupMenuN_MouseWheel(int n, int x, int y, int deltaX, int deltaY);
+    // deltaY > 0: the wheel turned towards the user, the next row.
+    void PopupMenuN_MouseWheel(int n, int deltaY);
     void PopupMenuN_MouseEnter(int n);
-    void PopupMenuN_MouseExit(int n);
+    void PopupMenuN_MouseExit();
     void BevelButtonN_Action(int k);
 
     // ---- handlers with behaviour of their own -----------------------------
