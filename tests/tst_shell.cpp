@@ -22,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -172,6 +174,11 @@ private Q_SLOTS:
             ::dup2(out[1], 1);
             ::dup2(out[1], 2);
             ::close(out[0]);
+            // The stop ends the child plainly: no core file, and no stack
+            // trace from the test library's crash handler.
+            const struct rlimit noCore = {0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            ::signal(SIGABRT, SIG_DFL);
             switch (kind) {
             case 0: w->label(name); break;
             case 1: w->field(name); break;
