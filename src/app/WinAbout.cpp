@@ -17,8 +17,6 @@
 #include <QUrl>
 
 namespace {
-WinAbout *g_about = nullptr;
-
 constexpr int kWidth = 650;
 constexpr int kHeight = 375;
 
@@ -59,21 +57,8 @@ void WinAbout::setUrlOpener(UrlOpener opener)
     urlOpener() = std::move(opener);
 }
 
-WinAbout *WinAbout::instance()
-{
-    if (!g_about)
-        new WinAbout;
-    return g_about;
-}
-
-bool WinAbout::exists()
-{
-    return g_about != nullptr;
-}
-
 WinAbout::WinAbout()
 {
-    g_about = this;
     setObjectName(QStringLiteral("WinAbout"));
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -85,11 +70,7 @@ WinAbout::WinAbout()
     show();
 }
 
-WinAbout::~WinAbout()
-{
-    if (g_about == this)
-        g_about = nullptr;
-}
+WinAbout::~WinAbout() = default;
 
 void WinAbout::Layout()
 {
@@ -212,8 +193,7 @@ void WinAbout::closeEvent(QCloseEvent *event)
     if (!event->isAccepted())
         return;
     // The window is deleted later; from now on the accessor makes a new one.
-    if (g_about == this)
-        g_about = nullptr;
+    forget();
     Event_Close();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SingleWindow.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -14,18 +16,18 @@ class QUrl;
 // ceases to exist when closed, and the next about command makes a new one.
 // While it is open the about item does not enable itself, which is how the
 // close command knows that it is open.
-class WinAbout : public QWidget
+class WinAbout : public QWidget, public SingleWindow<WinAbout>
 {
     Q_OBJECT
+    friend class SingleWindow<WinAbout>;
 public:
     // The program's three addresses, as the links open them.
     static QString productWebAddress();   // full web address
     static QString contactMailAddress();  // plain mail address
     static QString makerWebAddress();     // full web address
 
-    // The accessor: the open about window, or a new one, shown at creation.
-    static WinAbout *instance();
-    static bool exists();
+    // The accessor, instance(): the open about window, or a new one, shown
+    // at creation.
 
     // How an address is handed to the user's default program. Tests replace
     // it to see what would be opened; an empty function restores the default

@@ -11,25 +11,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
-namespace {
-WinStart *g_splash = nullptr;
-}
-
-WinStart *WinStart::instance()
-{
-    if (!g_splash)
-        new WinStart;
-    return g_splash;
-}
-
-bool WinStart::exists()
-{
-    return g_splash != nullptr;
-}
-
 WinStart::WinStart()
 {
-    g_splash = this;
     setObjectName(QStringLiteral("WinStart"));
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -43,11 +26,7 @@ WinStart::WinStart()
     show();
 }
 
-WinStart::~WinStart()
-{
-    if (g_splash == this)
-        g_splash = nullptr;
-}
+WinStart::~WinStart() = default;
 
 void WinStart::Layout()
 {

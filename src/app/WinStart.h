@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SingleWindow.h"
+
 #include <QWidget>
 
 class QMenuBar;
@@ -7,13 +9,12 @@ class QTimer;
 
 // The splash window: the logo with the version in its title; two seconds
 // after its creation its timer shows the main window and closes it.
-class WinStart : public QWidget
+class WinStart : public QWidget, public SingleWindow<WinStart>
 {
     Q_OBJECT
-public:
-    static WinStart *instance();
-    static bool exists();
+    friend class SingleWindow<WinStart>;
 
+public:
     QTimer *Timer1() const { return m_timer; }
     void Timer1_Action();
     void Event_Open();

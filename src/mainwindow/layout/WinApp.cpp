@@ -24,8 +24,6 @@
 #include <functional>
 
 namespace {
-WinApp *g_instance = nullptr;
-
 constexpr int kWidth = 980;
 constexpr int kHeight = kWithHelpBox.contentHeight;   // the window as created: help box shown
 
@@ -64,41 +62,21 @@ const ControlRow *designRow(const char *name)
     return rows.value(QByteArray::fromRawData(name, int(std::strlen(name))));
 }
 
-WinApp *WinApp::instance()
-{
-    if (!g_instance) {
-        // Construction lays out the window, creates every control and runs
-        // the open event before the accessor hands the window out.
-        new WinApp;
-    }
-    return g_instance;
-}
-
-bool WinApp::exists()
-{
-    return g_instance != nullptr;
-}
-
 void WinApp::destroyInstance()
 {
-    delete g_instance;
-    g_instance = nullptr;
+    if (exists())
+        delete instance();
 }
 
 WinApp::WinApp()
 {
-    g_instance = this;
     setObjectName(QStringLiteral("WinApp"));
     Layout();
     CreateControls();
     Event_Open();
 }
 
-WinApp::~WinApp()
-{
-    if (g_instance == this)
-        g_instance = nullptr;
-}
+WinApp::~WinApp() = default;
 
 void WinApp::Layout()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SingleWindow.h"
 #include "mainwindow/layout/ControlTable.h"
 
 #include <QColor>
@@ -18,14 +19,14 @@ class QStackedWidget;
 // The main window: seven calculator pages, the left column and the bottom
 // strip. One instance, created hidden by its accessor on first use. Every
 // control is reached by its design name (objectName).
-class WinApp : public QWidget
+class WinApp : public QWidget, public SingleWindow<WinApp>
 {
     Q_OBJECT
+    friend class SingleWindow<WinApp>;
+
 public:
-    // The accessor: creates the window on first use (hidden, all controls
-    // made, Event_Open run) and returns the same window afterwards.
-    static WinApp *instance();
-    static bool exists();
+    // The accessor, instance(), creates the window on first use (hidden, all
+    // controls made, Event_Open run) and returns the same window afterwards.
     // Tests start from a new window; the program never destroys it.
     static void destroyInstance();
 
