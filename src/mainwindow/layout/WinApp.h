@@ -19,6 +19,24 @@ class QStackedWidget;
 // The main window: seven calculator pages, the left column and the bottom
 // strip. One instance, created hidden by its accessor on first use. Every
 // control is reached by its design name (objectName).
+//
+// Its methods are spread over the files of their group:
+//   layout/WinApp.cpp               creation from the control tables, lookup
+//                                   by name, geometry, Qt events to the
+//                                   design's events (enter, exit, wheel, move,
+//                                   close, Return)
+//   layout/*Table.cpp               the tables themselves: controls, inputs
+//                                   and results of each page
+//   handlers/InputHandlers.cpp      the handler families of the fields and
+//                                   lists, and the unit and film kind lists
+//   handlers/DisplayPrecision.cpp   the display precision list
+//   handlers/HelpToggle.cpp         ShowHideHelp
+//   handlers/WindowEvents.cpp       the window's open, moved and close events,
+//                                   the page panel, the page buttons, the
+//                                   calculate button
+//   calculations/CalcStarter.cpp    the dispatcher
+//   calculations/Calculations.cpp   Cal0..Cal6b: read the page, calculate,
+//                                   write the results (CalcFrame)
 class WinApp : public QWidget, public SingleWindow<WinApp>
 {
     Q_OBJECT
