@@ -17,8 +17,10 @@ from the spawn until it has ended itself at the first paint of its window:
 Each round runs each program once, in an order that rotates from round to
 round, so that a change of the machine's load falls on all of them; the
 figures are medians over the rounds of each program's own figure and of the
-paired ratios and differences against the bare program. Peak memory is the process's
-own ru_maxrss at the moment it ended, reported by the preloaded library.
+paired ratios and differences against the bare program of the same round.
+Wall time runs from the spawn to the process's end; CPU time is the process's
+user and system time; peak memory is its ru_maxrss at the moment it ended,
+reported by the preloaded library.
 Run it under an X server (tools/bench_startup.sh uses xvfb-run).
 """
 import argparse
@@ -70,11 +72,12 @@ def run_once(name, args, env_base, report, timeout):
         os.unlink(report)
     exe = os.path.join(args.bin, prog["exe"])
     devnull = os.open(os.devnull, os.O_WRONLY)
+    errors = os.open(report + ".stderr", os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600)
     try:
         t0 = time.perf_counter_ns()
         pid = os.posix_spawn(exe, [exe] + prog.get("args", []), env,
                              file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1),
-                                           (os.POSIX_SPAWN_DUP2, devnull, 2)])
+                                           (os.POSIX_SPAWN_DUP2, errors, 2)])
         killer = threading.Timer(timeout, lambda: os.kill(pid, signal.SIGKILL))
         killer.start()
         _, status, ru = os.wait4(pid, 0)
@@ -82,14 +85,17 @@ def run_once(name, args, env_base, report, timeout):
         killer.cancel()
     finally:
         os.close(devnull)
+        os.close(errors)
     try:
         with open(report, encoding="utf-8") as f:
             line = f.read().split()
     except OSError:
         line = []
     if os.waitstatus_to_exitcode(status) != 0 or not line or line[0] != prog["window"]:
+        with open(report + ".stderr", encoding="utf-8", errors="replace") as f:
+            tail = f.read()[-2000:]
         sys.exit(f"{name}: did not end at the first paint of {prog['window']} "
-                 f"(status {status}); is an X server there?")
+                 f"(wait status {status}); is an X server there? Its standard error:\n{tail}")
     return {
         "wall_ms": (t1 - t0) / 1e6,
         "cpu_ms": (ru.ru_utime + ru.ru_stime) * 1e3,
@@ -112,9 +118,15 @@ def main():
     ap.add_argument("--json", help="write every run's figures to this file")
     ap.add_argument("--also", action="append", default=[], metavar="NAME=PATH",
                     help="another build of pravento to measure in the same rounds")
+    ap.add_argument("--splash", action="store_true",
+                    help="also time each build of pravento up to its splash window's first paint")
     args = ap.parse_args()
     for spec in args.also:
         add_program(spec)
+    if args.splash:
+        for name in [n for n in ORDER if PROGRAMS[n]["window"] == "WinApp"]:
+            PROGRAMS[name + " splash"] = dict(PROGRAMS[name], window="WinStart", fire="")
+            ORDER.append(name + " splash")
 
     work = tempfile.mkdtemp(prefix="startup_run.")
     config = os.path.join(work, "config")
