@@ -170,6 +170,20 @@ def main():
             lo, hi = quartiles(ratios)
             print(f"  {name:<32}{med(p):>8.1f}{med(ratios):>8.3f}{f'{lo:.3f}-{hi:.3f}':>14}"
                   f"{med(diffs):>9.1f}")
+    # Each other build against this one, paired by round.
+    for other in args.also:
+        name = other.partition("=")[0]
+        pairs = [("pravento", name)]
+        if args.splash:
+            pairs.append(("pravento splash", name + " splash"))
+        print()
+        for a, b in pairs:
+            for key, unit in (("wall_ms", "wall"), ("cpu_ms", "CPU"), ("rss_mib", "peak RSS")):
+                ratios = [x[key] / y[key] for x, y in zip(runs[a], runs[b])]
+                diffs = [x[key] - y[key] for x, y in zip(runs[a], runs[b])]
+                lo, hi = quartiles(ratios)
+                print(f"{a} / {b}, {unit}: {med(ratios):.3f} (quartiles {lo:.3f}-{hi:.3f}), "
+                      f"difference {med(diffs):+.1f}")
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
             json.dump(runs, f, indent=1)
