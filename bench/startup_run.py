@@ -104,6 +104,8 @@ def run_once(name, args, env_base, report, timeout):
 
 
 def quartiles(values):
+    if len(values) < 2:
+        return values[0], values[0]
     q = statistics.quantiles(values, n=4)
     return q[0], q[2]
 
@@ -121,6 +123,8 @@ def main():
     ap.add_argument("--splash", action="store_true",
                     help="also time each build of pravento up to its splash window's first paint")
     args = ap.parse_args()
+    if args.runs < 1:
+        sys.exit("--runs wants at least 1")
     for spec in args.also:
         add_program(spec)
     if args.splash:
