@@ -4,10 +4,10 @@
 // required-input stars, the list rows, the focus order and the grid.
 #include "testmain.h"
 
+#include "app/PictureArea.h"
 #include "calc/CalcCommon.h"
 #include "calc/Number.h"
 #include "mainwindow/layout/ControlTable.h"
-#include "mainwindow/layout/PictureArea.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QApplication>

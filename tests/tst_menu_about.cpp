@@ -2,10 +2,10 @@
 #include "testmain.h"
 
 #include "app/MenuBar1.h"
+#include "app/PictureArea.h"
 #include "app/Pictures.h"
 #include "app/WinAbout.h"
 #include "app/WinStart.h"
-#include "mainwindow/layout/PictureArea.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "testmain.h"
 
 #include "app/MenuBar1.h"
+#include "app/PictureArea.h"
 #include "app/Pictures.h"
 #include "app/WinStart.h"
-#include "mainwindow/layout/PictureArea.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>
@@ -344,6 +344,49 @@ private Q_SLOTS:
         QFile::remove(path);
         QCOMPARE(nevjegy().size(), QSize(650, 375));
         setResourcesFolder(QString());
+    }
+
+    // A picture area decodes its picture when it is first painted, not when it
+    // is created, and keeps what it got then for the rest of its life, as if
+    // it had been asked at creation: a picture that was missing then is asked
+    // for again only by the next area.
+    void pictureAreaAsksForItsPictureAtFirstPaint()
+    {
+        static int asked;
+        static bool available;
+        asked = 0;
+        available = false;
+        const PictureArea::Picture picture = [] {
+            ++asked;
+            QPixmap p;
+            if (available) {
+                p = QPixmap(8, 8);
+                p.fill(Qt::red);
+            }
+            return p;
+        };
+        const QPoint middle(4, 4);
+        {
+            PictureArea missing;
+            missing.resize(8, 8);
+            missing.setBackdrop(picture);
+            QCOMPARE(asked, 0);
+            QVERIFY(missing.grab().toImage().pixelColor(middle) != QColor(Qt::red));
+            QCOMPARE(asked, 1);
+            available = true;
+            QVERIFY(missing.grab().toImage().pixelColor(middle) != QColor(Qt::red));
+            QVERIFY(missing.backdrop().isNull());
+            QCOMPARE(asked, 1);
+        }
+        PictureArea area;
+        area.resize(8, 8);
+        area.setBackdrop(picture);
+        QCOMPARE(asked, 1);
+        QCOMPARE(area.grab().toImage().pixelColor(middle), QColor(Qt::red));
+        QCOMPARE(asked, 2);
+        QCOMPARE(area.grab().toImage().pixelColor(middle), QColor(Qt::red));
+        QCOMPARE(area.backdrop().size(), QSize(8, 8));
+        QCOMPARE(asked, 2);
     }
 
     void splashShowsVersionThenMainWindow()

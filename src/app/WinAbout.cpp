@@ -4,7 +4,7 @@
 #include "app/AboutLinks.h"
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
-#include "mainwindow/layout/PictureArea.h"
+#include "app/PictureArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,7 +80,7 @@ void WinAbout::Layout()
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto *content = new PictureArea(this);
     content->setObjectName(QStringLiteral("WinAboutContent"));
-    content->setBackdrop(nevjegy());
+    content->setBackdrop(nevjegy);
     content->setFixedSize(kWidth, kHeight);
     m_content = content;
     setWindowTitle(QStringLiteral("Pravento: Névjegy"));

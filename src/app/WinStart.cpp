@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
-#include "mainwindow/layout/PictureArea.h"
+#include "app/PictureArea.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QCloseEvent>
@@ -35,7 +35,7 @@ void WinStart::Layout()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     auto *content = new PictureArea(this);
-    content->setBackdrop(logo());
+    content->setBackdrop(logo);
     content->setFixedSize(330, 230);
     m_content = content;
     m_menuBar = frameWindow(this, m_content);

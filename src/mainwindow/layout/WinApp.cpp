@@ -4,7 +4,7 @@
 #include "app/WindowFrame.h"
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
-#include "mainwindow/layout/PictureArea.h"
+#include "app/PictureArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -138,7 +138,9 @@ void WinApp::createControl(const ControlRow &row)
         }
         l->setAlignment(a);
         l->setText(text);
-        setTextColor(l, Qt::black);
+        // Labels are black by design; most themes give black already.
+        if (textColor(l) != QColor(Qt::black))
+            setTextColor(l, Qt::black);
         w = l;
         break;
     }
@@ -187,9 +189,9 @@ void WinApp::createControl(const ControlRow &row)
         auto *c = new PictureArea(parent);
         c->setFocusPolicy(Qt::NoFocus);
         if (name == QLatin1String("Canvas1"))
-            c->setBackdrop(raklap());
+            c->setBackdrop(raklap);
         else if (name == QLatin1String("Canvas2"))
-            c->setBackdrop(roll());
+            c->setBackdrop(roll);
         w = c;
         break;
     }
@@ -220,7 +222,13 @@ void WinApp::createControl(const ControlRow &row)
         if (row.textSize > 0)
             f.setPixelSize(row.textSize);
         f.setBold(row.flags & Bold);
-        w->setFont(f);
+        // A control takes its parent's font unless it is given one, and
+        // giving one costs a relayout (a list's popup and model included).
+        // So only the controls whose font differs from what they inherit get
+        // one: the titles, the bold labels and group boxes, and the labels of
+        // a result box (whose bold caption font they would inherit).
+        if (w->font() != f)
+            w->setFont(f);
     }
     w->setGeometry(QRect(QPoint(row.left, row.top) - origin, QSize(row.width, row.height)));
     if (row.flags & Disabled)

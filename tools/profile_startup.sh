@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Where a start's work goes: the same three starts as tools/bench_startup.sh
+# (the real program up to its main window's first paint, the bare window, the
+# bare window with one line of text), each once under valgrind's callgrind,
+# which counts instructions and so gives the same figures whatever else the
+# machine is doing. Prints each start's instructions and the inclusive cost of
+# its main parts; the profiles stay in <build>/profile/ for callgrind_annotate.
+# usage: tools/profile_startup.sh [build-folder] [NAME=PATH: another build of
+#        pravento to profile as well, e.g. before=/tmp/old/bin/pravento]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath -m "${1:-$here/build}")
+other=${2:-}
+if [ "${3:-}" != inner ]; then
+  [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$build" -j"$(nproc)" --target pravento startup_bare startup_end >/dev/null
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "${other:-}" inner
+fi
+out=$build/profile
+rm -rf "$out"
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME=$work XDG_RUNTIME_DIR=$work
+python3 -c "import sys; sys.path.insert(0, '$here/bench'); import startup_run; startup_run.settings_file('$work')"
+export LD_PRELOAD=$build/bench/libstartup_end.so
+
+# One start under callgrind; the profile of the process itself is the largest
+# file (a start also forks a short-lived child that tries to launch D-Bus).
+profile() {
+  local tag=$1 window=$2 fire=$3
+  shift 3
+  STARTUP_END_WINDOW=$window STARTUP_END_FIRE=$fire \
+    valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$out/$tag.%p.cg" \
+    "$@" >/dev/null 2>&1
+  local main
+  main=$(ls -S "$out/$tag".*.cg | head -n1)
+  mv "$main" "$out/$tag.cg"
+  rm -f "$out/$tag".*.cg
+}
+profile pravento WinApp WinStart/Timer1 "$build/bin/pravento"
+[ -n "$other" ] && profile "${other%%=*}" WinApp WinStart/Timer1 "$(realpath "${other#*=}")"
+profile bare WinBare "" "$build/bin/startup_bare"
+profile bare+text WinBare "" "$build/bin/startup_bare" --text
+
+python3 - "$out" "${other%%=*}" <<'PY'
+import os, re, subprocess, sys
+out, other = sys.argv[1], sys.argv[2]
+parts = [
+    ("whole start", None),
+    ("  before main(): loading and linking the libraries", "before-main"),
+    ("  QApplication's constructor", r"QApplication::QApplication\("),
+    ("  font database (fontconfig reads its setup)", r"QFontconfigDatabase::populateFontDatabase\(\)"),
+    ("  splash window created", r"WinStart::WinStart\(\)"),
+    ("  main window created (304 controls)", r"WinApp::WinApp\(\)"),
+    ("    fonts given to controls", r"QWidget::setFont\(QFont const&\)"),
+    ("    Qt's connections made by name", r"QObject::connect\(QObject const\*, char const\*"),
+    ("  painting the windows", r"QWidgetRepaintManager::paintAndFlush\(\)"),
+    ("    rasterising glyphs", r"QFontEngineFT::loadGlyph\(QFontEngineFT::QGlyphSet"),
+    ("    decoding the pictures", r"QPixmap::load\("),
+]
+def costs(path):
+    text = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", path],
+                          capture_output=True, text=True).stdout
+    total = int(re.search(r"^([\d,]+) .*PROGRAM TOTALS", text, re.M).group(1).replace(",", ""))
+    got = {None: total}
+    lines = [l for l in text.splitlines() if re.match(r"^\s*[\d,]+ \(", l)]
+    below = [int(l.split()[0].replace(",", "")) for l in lines if "(below main)" in l]
+    got["before-main"] = total - max(below) if below else 0
+    for _, pat in parts:
+        if pat and pat != "before-main":
+            hits = [int(l.split()[0].replace(",", "")) for l in lines if re.search(pat, l)]
+            got[pat] = max(hits) if hits else 0
+    return got
+names = [n for n in ("pravento", other, "bare", "bare+text") if n and os.path.exists(f"{out}/{n}.cg")]
+table = {n: costs(f"{out}/{n}.cg") for n in names}
+print(f"{'million instructions':<52}" + "".join(f"{n:>11}" for n in names))
+for label, pat in parts:
+    print(f"{label:<52}" + "".join(f"{table[n][pat] / 1e6:>11.1f}" for n in names))
+print(f"\nprofiles in {out}/ (callgrind_annotate --inclusive=yes <file>)")
+PY
