@@ -136,7 +136,7 @@ private Q_SLOTS:
         QCOMPARE(about->windowTitle(), QStringLiteral("Pravento: Névjegy"));
         QCOMPARE(about->contentArea()->size(), QSize(650, 375));
         QCOMPARE(static_cast<PictureArea *>(about->contentArea())->backdrop().cacheKey(),
-                 nevjegy().cacheKey());
+                 picture(Picture::nevjegy).cacheKey());
         const Qt::WindowFlags flags = about->windowFlags();
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));

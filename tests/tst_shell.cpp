@@ -317,11 +317,11 @@ private Q_SLOTS:
     {
         const QString folder = resourcesFolder();
         QVERIFY(!folder.isEmpty());
-        QCOMPARE(roll().size(), QSize(200, 200));
-        QCOMPARE(logo().size(), QSize(330, 230));
-        QCOMPARE(raklap().size(), QSize(170, 340));
+        QCOMPARE(picture(Picture::roll).size(), QSize(200, 200));
+        QCOMPARE(picture(Picture::logo).size(), QSize(330, 230));
+        QCOMPARE(picture(Picture::raklap).size(), QSize(170, 340));
         // A loaded picture is kept: the same pixmap every call.
-        QCOMPARE(roll().cacheKey(), roll().cacheKey());
+        QCOMPARE(picture(Picture::roll).cacheKey(), picture(Picture::roll).cacheKey());
         auto *canvas = static_cast<PictureArea *>(WinApp::instance()->control("Canvas2"));
         QVERIFY(!canvas->backdrop().isNull());
 
@@ -330,19 +330,19 @@ private Q_SLOTS:
         QTemporaryDir tmp;
         setResourcesFolder(tmp.path());
         const QString path = QDir(tmp.path()).filePath("nevjegy.jpg");
-        QVERIFY(nevjegy().isNull());
+        QVERIFY(picture(Picture::nevjegy).isNull());
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("not a picture at all");
         }
-        QVERIFY(nevjegy().isNull());
+        QVERIFY(picture(Picture::nevjegy).isNull());
         QFile::remove(path);
         QVERIFY(QFile::copy(QDir(folder).filePath("nevjegy.jpg"), path));
-        QCOMPARE(nevjegy().size(), QSize(650, 375));
+        QCOMPARE(picture(Picture::nevjegy).size(), QSize(650, 375));
         // Once loaded it is kept, even when the file goes away.
         QFile::remove(path);
-        QCOMPARE(nevjegy().size(), QSize(650, 375));
+        QCOMPARE(picture(Picture::nevjegy).size(), QSize(650, 375));
         setResourcesFolder(QString());
     }
 

@@ -35,42 +35,22 @@ QString resourcesFolder()
     return {};
 }
 
-namespace {
-QPixmap cached(QPixmap &cache, const char *file)
+QPixmap picture(Picture which)
 {
-    if (!cache.isNull())
-        return cache;
+    struct Kept {
+        const char *file;
+        QPixmap pixmap;
+    };
+    static Kept kept[] = {{"logo.jpg", {}}, {"nevjegy.jpg", {}}, {"raklap.jpg", {}}, {"roll.jpg", {}}};
+    Kept &k = kept[int(which)];
+    if (!k.pixmap.isNull())
+        return k.pixmap;
     const QString folder = resourcesFolder();
     if (folder.isEmpty())
         return {};
     QPixmap loaded;
     // Decode by content, not by name, so a damaged file is simply no picture.
-    if (loaded.load(QDir(folder).filePath(QString::fromLatin1(file))))
-        cache = loaded;
-    return cache;
-}
-}
-
-QPixmap logo()
-{
-    static QPixmap cache;
-    return cached(cache, "logo.jpg");
-}
-
-QPixmap nevjegy()
-{
-    static QPixmap cache;
-    return cached(cache, "nevjegy.jpg");
-}
-
-QPixmap raklap()
-{
-    static QPixmap cache;
-    return cached(cache, "raklap.jpg");
-}
-
-QPixmap roll()
-{
-    static QPixmap cache;
-    return cached(cache, "roll.jpg");
+    if (loaded.load(QDir(folder).filePath(QString::fromLatin1(k.file))))
+        k.pixmap = loaded;
+    return k.pixmap;
 }

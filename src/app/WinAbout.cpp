@@ -80,7 +80,7 @@ void WinAbout::Layout()
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     auto *content = new PictureArea(this);
     content->setObjectName(QStringLiteral("WinAboutContent"));
-    content->setBackdrop(nevjegy);
+    content->setBackdrop(pictureGetter<Picture::nevjegy>);
     content->setFixedSize(kWidth, kHeight);
     m_content = content;
     setWindowTitle(QStringLiteral("Pravento: Névjegy"));

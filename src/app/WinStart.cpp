@@ -35,7 +35,7 @@ void WinStart::Layout()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     auto *content = new PictureArea(this);
-    content->setBackdrop(logo);
+    content->setBackdrop(pictureGetter<Picture::logo>);
     content->setFixedSize(330, 230);
     m_content = content;
     m_menuBar = frameWindow(this, m_content);

@@ -189,9 +189,9 @@ void WinApp::createControl(const ControlRow &row)
         auto *c = new PictureArea(parent);
         c->setFocusPolicy(Qt::NoFocus);
         if (name == QLatin1String("Canvas1"))
-            c->setBackdrop(raklap);
+            c->setBackdrop(pictureGetter<Picture::raklap>);
         else if (name == QLatin1String("Canvas2"))
-            c->setBackdrop(roll);
+            c->setBackdrop(pictureGetter<Picture::roll>);
         w = c;
         break;
     }
