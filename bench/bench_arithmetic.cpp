@@ -94,25 +94,9 @@ void BM_HoodCheck(benchmark::State &state)
 }
 BENCHMARK(BM_HoodCheck);
 
-BagInput bagInput()
-{
-    BagInput in;
-    in.rho = filmTypeDensity(0);
-    in.t = 50;
-    in.L = 300;
-    in.B = 200;
-    in.H = 100;
-    in.F = 50;
-    in.S = 20;
-    in.n = 100;
-    in.U = 800;
-    in.p = 900;
-    return in;
-}
-
 void BM_BagFirstStage(benchmark::State &state)
 {
-    BagInput in = bagInput();
+    BagInput in = bagExample();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(bagQuantity(in));
@@ -122,7 +106,7 @@ BENCHMARK(BM_BagFirstStage);
 
 void BM_BagBothStages(benchmark::State &state)
 {
-    BagInput in = bagInput();
+    BagInput in = bagExample();
     in.secondStage = true;
     in.priceUnit = int(state.range(0));
     for (auto _ : state) {
@@ -134,13 +118,7 @@ BENCHMARK(BM_BagBothStages)->Arg(0)->Arg(1);
 
 void BM_HoodSize(benchmark::State &state)
 {
-    HoodSizeInput in;
-    in.rho = filmTypeDensity(0);
-    in.t = 100;
-    in.L = 500;
-    in.B = 500;
-    in.H = 400;
-    in.n = 100;
+    HoodSizeInput in = hoodSizeExample();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(hoodSize(in));

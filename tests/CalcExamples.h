@@ -2,10 +2,12 @@
 
 // Worked inputs shared by the calculations' tests and benchmarks: a PE film
 // 23 µm thick and 500 mm wide to convert, a stretch film roll as a buyer
-// checks it and the jobs it goes into.
+// checks it and the jobs it goes into, a bag job and a shrink hood.
+#include "calc/BagQuantity.h"
 #include "calc/Consumption.h"
 #include "calc/Elongation.h"
 #include "calc/FilmQuantity.h"
+#include "calc/HoodSize.h"
 #include "calc/StretchCheck.h"
 
 inline calc::StretchCheckInput stretchExample()
@@ -67,5 +69,36 @@ inline calc::FilmQuantityInput pe23x500(int unit, double q, double p, double f =
     in.q = q;
     in.p = p;
     in.unit = unit;
+    return in;
+}
+
+// Flat film, full wrapping: the bag page's worked example, both stages'
+// inputs given.
+inline calc::BagInput bagExample()
+{
+    calc::BagInput in;
+    in.rho = calc::filmTypeDensity(0);
+    in.t = 50;
+    in.L = 300;
+    in.B = 200;
+    in.H = 100;
+    in.F = 50;
+    in.S = 20;
+    in.n = 100;
+    in.U = 800;
+    in.p = 900;
+    return in;
+}
+
+// A shrink hood over a 500 x 500 x 400 mm pack of PE film 100 µm thick.
+inline calc::HoodSizeInput hoodSizeExample()
+{
+    calc::HoodSizeInput in;
+    in.rho = calc::filmTypeDensity(0);
+    in.t = 100;
+    in.L = 500;
+    in.B = 500;
+    in.H = 400;
+    in.n = 100;
     return in;
 }

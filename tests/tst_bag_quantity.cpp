@@ -3,32 +3,12 @@
 // required inputs, the first stage's values and the second's after them.
 #include "testmain.h"
 
+#include "CalcExamples.h"
 #include "CompareNumbers.h"
 
 #include "calc/BagQuantity.h"
 
 using namespace calc;
-
-namespace {
-
-// Flat film, full wrapping: the page's worked example, both stages' inputs given.
-BagInput bagExample()
-{
-    BagInput in;
-    in.rho = filmTypeDensity(0);
-    in.t = 50;
-    in.L = 300;
-    in.B = 200;
-    in.H = 100;
-    in.F = 50;
-    in.S = 20;
-    in.n = 100;
-    in.U = 800;
-    in.p = 900;
-    return in;
-}
-
-} // namespace
 
 class TestBagQuantity : public QObject
 {

@@ -2,6 +2,7 @@
 // hood that fits a product, its film, and what a press gives.
 #include "testmain.h"
 
+#include "CalcExamples.h"
 #include "CompareNumbers.h"
 
 #include "calc/HoodSize.h"
@@ -65,13 +66,7 @@ private Q_SLOTS:
     {
         QFETCH(int, which);
         QFETCH(int, zeroInput);
-        HoodSizeInput in;
-        in.rho = filmTypeDensity(0);
-        in.t = 100;
-        in.L = 500;
-        in.B = 500;
-        in.H = 400;
-        in.n = 100;
+        HoodSizeInput in = hoodSizeExample();
         double *inputs[] = {&in.t, &in.L, &in.B, &in.H, &in.n};
         *inputs[which] = 0;
         Outcome out = calc::hoodSize(in);
@@ -85,13 +80,7 @@ private Q_SLOTS:
     // and h, then the weights; the area is not shown.
     void hoodSizeValues()
     {
-        HoodSizeInput in;
-        in.rho = filmTypeDensity(0);
-        in.t = 100;
-        in.L = 500;
-        in.B = 500;
-        in.H = 400;
-        in.n = 100;
+        HoodSizeInput in = hoodSizeExample();
         const Outcome out = calc::hoodSize(in);
         QCOMPARE(out.status, Status::Done);
         QCOMPARE(int(out.count), 5);
