@@ -15,6 +15,7 @@ if [ "${3:-}" != inner ]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "$finder" inner
 fi
 fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/xvfb_lib.sh"
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -53,13 +54,7 @@ look() {
   mkdir -p "$tmp/config-$want"
   XDG_CONFIG_HOME=$tmp/config-$want QT_QPA_PLATFORM=xcb "$prefix/bin/pravento" &
   pid=$!
-  for _ in $(seq 1 600); do
-    win=$(xdotool search --onlyvisible --name '^Pravento$' 2>/dev/null | head -n1)
-    [ -n "$win" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { kill "$pid" 2>/dev/null; fail "the installed program showed no main window"; }
+  wait_main_window "$pid" 600 || { kill "$pid" 2>/dev/null; fail "the installed program showed no main window"; }
   # The window may be mapped before it is painted: look again until it shows
   # what is expected, for ten seconds at most.
   for _ in $(seq 1 50); do
@@ -72,20 +67,7 @@ look() {
     fi
     sleep 0.2
   done
-  # Quit as a user does, with the shortcut of "Kilépés". Without a window
-  # manager the window takes the keyboard only when asked; ask again if the
-  # key came too early.
-  for _ in 1 2 3; do
-    xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-    sleep 0.3
-    xdotool key ctrl+q
-    for _ in $(seq 1 100); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null || break
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! quit_with_shortcut "$pid" "$win"; then
     kill -KILL "$pid"; fail "the installed program did not quit"
   fi
   wait "$pid"

@@ -21,6 +21,7 @@ fi
 # background job of a shell without it starts with SIGINT ignored, and the
 # program leaves a signal alone that was ignored when it started.
 set -m
+. "$(dirname "$0")/xvfb_lib.sh"
 
 failures=0
 fail() {
@@ -42,13 +43,7 @@ fresh() {
 start() {
   XDG_CONFIG_HOME=$cfg "$exe" 2>"$err" &
   pid=$!
-  win=""
-  for _ in $(seq 1 300); do
-    win=$(xdotool search --onlyvisible --name '^Pravento$' 2>/dev/null | head -n1)
-    [ -n "$win" ] && return 0
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_main_window "$pid" && return 0
   fail "the main window did not appear within 30 s"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
@@ -58,7 +53,7 @@ start() {
 # Clicks the first page's first field (TextField1, at 462,92 and 100 x 22 in
 # the window's content, below the menu bar) and types the text into it.
 type_into_first_field() {
-  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  focus_window "$win"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$win")"
   xdotool mousemove "$((X + 512))" "$((Y + HEIGHT - 780 + 103))" click 1
