@@ -1,9 +1,72 @@
 #include "app/App.h"
+#include "app/EditItems.h"
 #include "app/MenuBar1.h"
 #include "app/WinAbout.h"
 #include "mainwindow/layout/WinApp.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QStackedWidget>
+
+namespace {
+// The menu commands that the program carries out, bound by item name. The
+// edit items act on the focused text field and the quit item is Qt's quit
+// (both bound in addMenuHandlers).
+struct MenuHandler {
+    const char *item;
+    bool (App::*handler)();
+};
+
+const MenuHandler kMenuHandlers[] = {
+    {"CloseItem", &App::_CloseItem_Action},
+    {"MinimizeItem", &App::_MinimizeItem_Action},
+    {"AboutItem", &App::_AboutItem_Action},
+    {"EgyItem", &App::_EgyItem_Action},
+    {"KettoItem", &App::_KettoItem_Action},
+    {"HaromItem", &App::_HaromItem_Action},
+    {"NegyItem", &App::_NegyItem_Action},
+    {"HatItem", &App::_HatItem_Action},
+    {"OtItem", &App::_OtItem_Action},
+    {"HetItem", &App::_HetItem_Action},
+    {"ShowHideHelpItem", &App::_ShowHideHelpItem_Action},
+};
+}
+
+void App::addMenuHandlers()
+{
+    MenuBar1 *bar = MenuBar1::instance();
+    for (const MenuHandler &h : kMenuHandlers) {
+        QAction *a = bar->item(QString::fromLatin1(h.item));
+        auto fn = h.handler;
+        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+    }
+    // A field that has the focus takes Ctrl+X, C, V and A itself (it accepts
+    // the shortcut override), so a key press acts once, through the field;
+    // the edit items run when chosen in the menu or when no field has it.
+    bindEditItems();
+    connect(bar->item(QStringLiteral("QuitItem")), &QAction::triggered, this, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+}
+
+bool App::showPage(int page)
+{
+    WinApp::instance()->pagePanel()->setCurrentIndex(page);
+    return true;
+}
+
+bool App::_EgyItem_Action() { return showPage(0); }
+bool App::_KettoItem_Action() { return showPage(1); }
+bool App::_HaromItem_Action() { return showPage(2); }
+bool App::_NegyItem_Action() { return showPage(3); }
+bool App::_OtItem_Action() { return showPage(4); }
+bool App::_HatItem_Action() { return showPage(5); }
+bool App::_HetItem_Action() { return showPage(6); }
+
+bool App::_ShowHideHelpItem_Action()
+{
+    WinApp::instance()->ShowHideHelp();
+    return true;
+}
 
 bool App::_CloseItem_Action()
 {
