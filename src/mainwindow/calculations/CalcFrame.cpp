@@ -89,7 +89,7 @@ QString labelText(const WinApp &w, int label)
 void requiredFieldError(WinApp &w)
 {
     Beep();
-    w.label(QStringLiteral("StaticText34"))
+    w.label(QLatin1String(kHelpLabel))
         ->setText(QStringLiteral("Hiba!") + QLatin1Char('\n')
                   + QStringLiteral("A csillaggal jelölt mezők egyike sem lehet nulla!"));
 }

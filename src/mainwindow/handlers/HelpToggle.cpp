@@ -24,7 +24,7 @@ void WinApp::ShowHideHelp()
     App *app = App::instance();
     if (app->phlp) {
         app->phlp = false;
-        control(QStringLiteral("StaticText34"))->setVisible(false);
+        control(QLatin1String(kHelpLabel))->setVisible(false);
         control(QStringLiteral("GroupBox1"))->setVisible(false);
         setLeftEdge(control(QStringLiteral("StaticText214")), kWithoutHelpBox.precisionCaptionLeft);
         setLeftEdge(control(QStringLiteral("PopupMenu17")), kWithoutHelpBox.precisionListLeft);
@@ -37,7 +37,7 @@ void WinApp::ShowHideHelp()
         setLeftEdge(control(QStringLiteral("PopupMenu17")), kWithHelpBox.precisionListLeft);
         setLeftEdge(control(QStringLiteral("StaticText214")), kWithHelpBox.precisionCaptionLeft);
         control(QStringLiteral("GroupBox1"))->setVisible(true);
-        control(QStringLiteral("StaticText34"))->setVisible(true);
+        control(QLatin1String(kHelpLabel))->setVisible(true);
         setContentHeight(kWithHelpBox.contentHeight);
         ShowHideHelpItem()->setText(QStringLiteral("Súgó elrejtése"));
     }

@@ -33,7 +33,7 @@ void setHelp(WinApp &w, const QString &text)
 {
     // Written whether or not the help box is shown, and over whatever it
     // showed, the required-field error included.
-    staticText(w, 34)->setText(text);
+    w.label(QLatin1String(kHelpLabel))->setText(text);
 }
 
 // Empties the seventh page's second-stage inputs and disables them, so that

@@ -68,6 +68,9 @@ inline constexpr int kUnitChoice = 0;
 inline constexpr const char *kPrecisionRows = "x\nx.0\nx.00\nx.000\nx.0000\nx.00000\nx.000000";
 inline constexpr int kPrecisionChoice = 2;
 
+// The help box's label: the hover help and the calculations' error text.
+inline constexpr const char *kHelpLabel = "StaticText34";
+
 // The bottom strip's two arrangements: with the help box, as the window is
 // created, and without it, in a window 73 pixels shorter where the
 // precision caption, its list and the calculate button stand in one row.

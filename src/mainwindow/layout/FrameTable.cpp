@@ -16,7 +16,7 @@ const ControlTable &frameBottomControls()
 {
     static const ControlTable rows = {
         {"GroupBox1", Kind::GroupBox, "", 20, 660, 616, 100, 3, "Súgó", 0, Bold},
-        {"StaticText34", Kind::StaticText, "GroupBox1", 29, 685, 599, 66, 0, "", 0, Multiline},
+        {kHelpLabel, Kind::StaticText, "GroupBox1", 29, 685, 599, 66, 0, "", 0, Multiline},
         {"Separator8", Kind::Separator, "", 20, 654, 940, 1, 4},
         {"PushButton1", Kind::PushButton, "", 780, kWithHelpBox.calculateTop, 180, 20, 5, "Számolás"},
         {"Canvas2", Kind::Canvas, "", 59, 438, 200, 200, 6},
