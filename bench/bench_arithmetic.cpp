@@ -60,17 +60,7 @@ BENCHMARK(BM_Consumption);
 
 void BM_FilmCheck(benchmark::State &state)
 {
-    FilmCheckInput in;
-    in.rho = filmTypeDensity(0);
-    in.filmForm = 0;
-    in.knownUnit = int(state.range(0));
-    in.tn = 20;
-    in.wn = 500;
-    in.wm = 490;
-    in.q = 1100;
-    in.Gm = 11;
-    in.Ce = 1000;
-    in.m10 = 88;
+    FilmCheckInput in = filmCheckExample(int(state.range(0)), 1100);
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(filmCheck(in));
@@ -80,13 +70,7 @@ BENCHMARK(BM_FilmCheck)->Arg(KnownNetKg)->Arg(KnownSquareMetres)->Arg(KnownMetre
 
 void BM_HoodCheck(benchmark::State &state)
 {
-    HoodCheckInput in;
-    in.rho = filmTypeDensity(0);
-    in.t = 50;
-    in.a = 200;
-    in.b = 1200;
-    in.c = 1500;
-    in.G = 230;
+    HoodCheckInput in = hoodCheckExample();
     for (auto _ : state) {
         benchmark::DoNotOptimize(in);
         benchmark::DoNotOptimize(hoodCheck(in));

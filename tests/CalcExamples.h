@@ -2,11 +2,14 @@
 
 // Worked inputs shared by the calculations' tests and benchmarks: a PE film
 // 23 µm thick and 500 mm wide to convert, a stretch film roll as a buyer
-// checks it and the jobs it goes into, a bag job and a shrink hood.
+// checks it and the jobs it goes into, a half-tube roll, a bag job and shrink
+// hoods.
 #include "calc/BagQuantity.h"
 #include "calc/Consumption.h"
 #include "calc/Elongation.h"
+#include "calc/FilmCheck.h"
 #include "calc/FilmQuantity.h"
+#include "calc/HoodCheck.h"
 #include "calc/HoodSize.h"
 #include "calc/StretchCheck.h"
 
@@ -100,5 +103,36 @@ inline calc::HoodSizeInput hoodSizeExample()
     in.B = 500;
     in.H = 400;
     in.n = 100;
+    return in;
+}
+
+// A PE film roll 20 µm thick and 500 mm wide (490 mm measured), 11 kg gross
+// on a 1 kg core, 10 m of it weighing 88 g; its known quantity q in `unit`.
+inline calc::FilmCheckInput filmCheckExample(int unit, double q)
+{
+    calc::FilmCheckInput in;
+    in.rho = calc::filmTypeDensity(0);
+    in.knownUnit = unit;
+    in.tn = 20;
+    in.wn = 500;
+    in.wm = 490;
+    in.q = q;
+    in.Gm = 11;
+    in.Ce = 1000;
+    in.m10 = 88;
+    return in;
+}
+
+// A PE shrink hood 50 µm thick of size 2 x 200 x 1200 x 1500 mm, one of
+// them weighing 230 g.
+inline calc::HoodCheckInput hoodCheckExample()
+{
+    calc::HoodCheckInput in;
+    in.rho = calc::filmTypeDensity(0);
+    in.t = 50;
+    in.a = 200;
+    in.b = 1200;
+    in.c = 1500;
+    in.G = 230;
     return in;
 }

@@ -113,15 +113,7 @@ private Q_SLOTS:
             << run(calc::consumption(co), page4Results(), 0)
             << error;
 
-        calc::FilmCheckInput fc;
-        fc.rho = calc::filmTypeDensity(0);
-        fc.tn = 20;
-        fc.wn = 500;
-        fc.wm = 490;
-        fc.q = 10;
-        fc.Gm = 11;
-        fc.Ce = 1000;
-        fc.m10 = 88;
+        calc::FilmCheckInput fc = filmCheckExample(calc::KnownNetKg, 10);
         // The colours in the order the deviations are judged: length, area,
         // net weight, thickness.
         QTest::newRow("film check")
@@ -142,13 +134,7 @@ private Q_SLOTS:
             << run(calc::filmCheck(fc), page5Results(), 0)
             << error;
 
-        calc::HoodCheckInput hc;
-        hc.rho = calc::filmTypeDensity(0);
-        hc.t = 50;
-        hc.a = 200;
-        hc.b = 1200;
-        hc.c = 1500;
-        hc.G = 230;
+        calc::HoodCheckInput hc = hoodCheckExample();
         QTest::newRow("hood check")
             << run(calc::hoodCheck(hc), page6Results(), 0)
             << QStringList{"colour StaticText193 G", "colour StaticText194 G",
@@ -162,17 +148,7 @@ private Q_SLOTS:
 
         // The bag page's first stage opens the second-stage inputs after its
         // three texts; with the second stage its six texts follow.
-        calc::BagInput bag;
-        bag.rho = calc::filmTypeDensity(0);
-        bag.t = 50;
-        bag.L = 300;
-        bag.B = 200;
-        bag.H = 100;
-        bag.F = 50;
-        bag.S = 20;
-        bag.n = 100;
-        bag.U = 800;
-        bag.p = 900;
+        calc::BagInput bag = bagExample();
         const QStringList firstStage{"text StaticText196 780.00 mm",
                                      "text StaticText197 0.37 m²/db | 16.86 g/db",
                                      "text StaticText198 36.66 m² | 1.69 kg", "open second stage"};
@@ -193,13 +169,7 @@ private Q_SLOTS:
             << run(calc::bagQuantity(bag), page7Results(), kFilmArrangement)
             << error;
 
-        calc::HoodSizeInput hood;
-        hood.rho = calc::filmTypeDensity(0);
-        hood.t = 100;
-        hood.L = 500;
-        hood.B = 500;
-        hood.H = 400;
-        hood.n = 100;
+        calc::HoodSizeInput hood = hoodSizeExample();
         QTest::newRow("hood size")
             << run(calc::hoodSize(hood), page7Results(), kHoodArrangement)
             << QStringList{"text StaticText199 (2x 262.50) x", "text StaticText200 525.00 x",
