@@ -12,7 +12,7 @@ set -u
 build=$1
 finder=$2
 if [ "${3:-}" != inner ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "$finder" inner
+  exec xvfb-run -a -n 121 -s "-screen 0 1280x1024x24" bash "$0" "$build" "$finder" inner
 fi
 fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/xvfb_lib.sh"

@@ -15,7 +15,7 @@ base=$2
 if [ "${3:-}" != inner ]; then
   # -noreset: the server would otherwise reset when a case's program ends, and
   # the next case's program could find no display for a moment.
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$exe" "$base" inner
+  exec xvfb-run -a -n 111 -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$exe" "$base" inner
 fi
 # With job control the program starts with the signals' default handling: a
 # background job of a shell without it starts with SIGINT ignored, and the

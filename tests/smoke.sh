@@ -4,7 +4,7 @@
 set -u
 exe=$1
 if [ "${2:-}" != inner ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe" inner
+  exec xvfb-run -a -n 101 -s "-screen 0 1280x1024x24" bash "$0" "$exe" inner
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 "$exe" &

@@ -11,5 +11,5 @@ build=$(realpath -m "${1:-$here/build}")
 shift || true
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$(nproc)" --target pravento startup_bare startup_end >/dev/null
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+exec xvfb-run -a -n 161 -s "-screen 0 1280x1024x24" \
   python3 "$here/bench/startup_run.py" --bin "$build/bin" --lib "$build/bench/libstartup_end.so" "$@"

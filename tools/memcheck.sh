@@ -16,7 +16,7 @@ exe=${1:-$here/build/bin/pravento}
 if [ "${2:-}" != inner ]; then
   command -v valgrind >/dev/null || { echo "memcheck: valgrind is missing"; exit 1; }
   [ -x "$exe" ] || { echo "memcheck: no program at $exe"; exit 1; }
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$exe" inner
+  exec xvfb-run -a -n 141 -s "-screen 0 1280x1024x24" bash "$0" "$exe" inner
 fi
 
 work=$(mktemp -d)

@@ -14,7 +14,7 @@ other=${2:-}
 if [ "${3:-}" != inner ]; then
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$build" -j"$(nproc)" --target pravento startup_bare startup_end >/dev/null
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$build" "${other:-}" inner
+  exec xvfb-run -a -n 171 -s "-screen 0 1280x1024x24" bash "$0" "$build" "${other:-}" inner
 fi
 out=$build/profile
 rm -rf "$out"

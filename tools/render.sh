@@ -9,4 +9,4 @@ outdir=$(realpath -m "${1:-$build/render}")
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$(nproc)" --target render_windows >/dev/null
 mkdir -p "$outdir"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/render_windows" "$outdir"
+xvfb-run -a -n 151 -s "-screen 0 1280x1024x24" "$build/bin/render_windows" "$outdir"
