@@ -1,10 +1,13 @@
 // Under a desktop's dark theme the program keeps the light look its colours
-// were chosen for. A dark theme hands every Qt program a dark palette before
-// its first window exists (and dark palettes of their own to menus, fields,
-// lists and tool tips); this test does the same, then checks what the user
-// sees: the palettes the windows draw with, and the drawn pixels themselves.
+// were chosen for. A desktop's integration hands a running Qt program a dark
+// palette (and dark palettes of their own to menus, fields, lists and tool
+// tips); this test does the same before the first window, then checks what
+// the user sees: the palettes the windows draw with, and the drawn pixels
+// themselves. The real platform theme is tried on the real program by
+// theme_xvfb.sh.
 #include "testmain.h"
 
+#include "app/DesignedLook.h"
 #include "app/MenuBar1.h"
 #include "app/WinAbout.h"
 #include "app/WinStart.h"
@@ -21,7 +24,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolTip>
+
+#include <memory>
 
 namespace {
 
@@ -149,8 +156,10 @@ private slots:
                                 "QLabel", "QGroupBox", "QAbstractButton"})
             QApplication::setPalette(darkPalette(), cls);
         QToolTip::setPalette(darkPalette());
-        QVERIFY(isDark(QApplication::palette().color(QPalette::Window)));
-        QVERIFY(isDark(QApplication::palette("QMenu").color(QPalette::Window)));
+        // The program has taken its own back, class by class.
+        QVERIFY(isLight(QApplication::palette().color(QPalette::Window)));
+        for (const char *cls : {"QMenu", "QLineEdit", "QComboBox", "QAbstractItemView"})
+            QVERIFY2(isLight(QApplication::palette(cls).color(QPalette::Window)), cls);
     }
 
     // Every label, field, list and the help box are drawn with the design's
@@ -352,9 +361,15 @@ private slots:
     void darkThemeWhileRunning()
     {
         WinApp *w = WinApp::instance();
+        showPage(w, 3);
+        const QImage before = w->grab().toImage();
         QApplication::setPalette(darkPalette());
+        // and its own font, an 11-pt one, for everything and for labels
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 11), "QLabel");
         QCoreApplication::processEvents();
-        QVERIFY(isDark(QApplication::palette().color(QPalette::Window)));
+        QCOMPARE(w->grab().toImage(), before);
+        QVERIFY(isLight(QApplication::palette().color(QPalette::Window)));
         QVERIFY(isLight(w->palette().color(QPalette::Window)));
         for (QLabel *l : designLabels(w))
             QVERIFY2(isLight(l->palette().color(l->backgroundRole())) && !isLight(WinApp::textColor(l)), qPrintable(l->objectName()));
@@ -363,10 +378,31 @@ private slots:
                     && isDark(f->palette().color(QPalette::Active, QPalette::Text)));
         for (QMenu *menu : MenuBar1::instance()->menus())
             QVERIFY(isLight(menu->palette().color(QPalette::Window)));
-        showPage(w, 3);
         const QImage image = w->grab().toImage();
         const Look look = lookAt(image, image.rect());
         QVERIFY2(isLight(look.background), qPrintable(describe(QStringLiteral("window"), look)));
+    }
+
+    // The designed look is the one Qt gives a program on a desktop without
+    // a platform theme, as this test runs: Fusion's own palette, and its
+    // 9-pt "Sans Serif" at 96 dpi, 12 pixels.
+    void designedLookIsQtsPlainOne()
+    {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QPalette plain = fusion->standardPalette();
+        const QPalette &designed = designedPalette();
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = QPalette::ColorGroup(g);
+                const auto role = QPalette::ColorRole(r);
+                if (role == QPalette::NoRole)
+                    continue;
+                QVERIFY2(designed.isBrushSet(group, role), qPrintable(QString::number(r)));
+                QCOMPARE(designed.color(group, role).rgba(), plain.color(group, role).rgba());
+            }
+        const QFont plainFont(QStringLiteral("Sans Serif"), 9);
+        QCOMPARE(QFontInfo(designedFont()).family(), QFontInfo(plainFont).family());
+        QCOMPARE(QFontInfo(designedFont()).pixelSize(), QFontInfo(plainFont).pixelSize());
     }
 };
 

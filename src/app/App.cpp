@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/DesignedLook.h"
 #include "app/MenuBar1.h"
 #include "app/QuitSignals.h"
 #include "app/WinStart.h"
@@ -17,6 +18,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     // The main window's close event quits explicitly; the splash window
     // closing before the main window is shown must not.
     setQuitOnLastWindowClosed(false);
+    keepDesignedLook();
     MenuBar1::instance();
     addMenuHandlers();
     connect(this, &QCoreApplication::aboutToQuit, this, [this] { Event_Close(); });

@@ -1,6 +1,7 @@
 #include "mainwindow/layout/WinApp.h"
 
 #include "app/App.h"
+#include "app/DesignedLook.h"
 #include "app/WindowFrame.h"
 #include "app/MenuBar1.h"
 #include "app/Pictures.h"
@@ -215,7 +216,7 @@ void WinApp::createControl(const ControlRow &row)
     m_creationOrder.append(name);
 
     if (isTextControl(row.kind)) {
-        QFont f = QApplication::font();
+        QFont f = designedFont();
         // The design's text sizes come from a platform where a point is a
         // pixel; as points at Qt's 96 dpi they would overflow the 20 px rows
         // that the layout gives them, so they are applied as pixels.
@@ -422,6 +423,12 @@ bool WinApp::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Leave:
         isField ? TextFieldN_MouseExit() : PopupMenuN_MouseExit();
         break;
+    case QEvent::KeyPress:
+        // Some desktops (GNOME's platform theme) make Return open a focused
+        // list, as Space does; here Return calculates wherever the focus is.
+        if (isList && pressDefaultButton(static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
     case QEvent::Wheel:
         if (isList && !static_cast<QWidget *>(watched)->isEnabled())
             return true;   // a disabled list takes no input, the wheel included
@@ -450,13 +457,20 @@ void WinApp::closeEvent(QCloseEvent *event)
     Event_Close();
 }
 
+// Return runs the window's default button, the calculate button.
+bool WinApp::pressDefaultButton(const QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    QPushButton *b = button(QStringLiteral("PushButton1"));
+    if (!b->isEnabled())
+        return false;
+    b->click();
+    return true;
+}
+
 void WinApp::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (QPushButton *b = button(QStringLiteral("PushButton1")); b && b->isEnabled()) {
-            b->click();
-            return;
-        }
-    }
-    QWidget::keyPressEvent(event);
+    if (!pressDefaultButton(event))
+        QWidget::keyPressEvent(event);
 }

@@ -134,6 +134,7 @@ private:
     void bindEvents(QWidget *w, const ControlRow &row);
     QWidget *parentFor(const ControlRow &row, QPoint *origin) const;
     void applyTabOrder();
+    bool pressDefaultButton(const QKeyEvent *event);
 
     QMenuBar *m_menuBar = nullptr;
     QWidget *m_content = nullptr;
