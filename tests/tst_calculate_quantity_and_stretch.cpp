@@ -1,7 +1,8 @@
 // The calculations of the film quantity and stretch film pages (film
 // quantity conversion, stretch film data check, elongation, consumption) and
 // the dispatcher through the real window: figures typed, "Számolás" pressed,
-// the texts and colours on the page, and the display precision.
+// the texts and colours on the page, and the display precision. Results
+// group thousands with a no-break space, written \u00A0 in the texts below.
 #include "testmain.h"
 
 #include "app/Alert.h"
@@ -138,14 +139,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("p");
         QTest::addColumn<QStringList>("expected");   // StaticText209..212
         QTest::newRow("kg flat") << 0 << 0 << "100" << "500"
-                                 << QStringList{"9,451.80 m", "4,725.90 m²", "5.29 Ft/m", "10.58 Ft/m²"};
+                                 << QStringList{"9\u00A0451.80 m", "4\u00A0725.90 m²", "5.29 Ft/m", "10.58 Ft/m²"};
         QTest::newRow("kg half tube")
             << 0 << 1 << "100" << "500"
-            << QStringList{"4,725.90 m", "4,725.90 m²", "10.58 Ft/m", "10.58 Ft/m²"};
+            << QStringList{"4\u00A0725.90 m", "4\u00A0725.90 m²", "10.58 Ft/m", "10.58 Ft/m²"};
         QTest::newRow("kg no price") << 0 << 0 << "100" << ""
-                                     << QStringList{"9,451.80 m", "4,725.90 m²", "-", "-"};
+                                     << QStringList{"9\u00A0451.80 m", "4\u00A0725.90 m²", "-", "-"};
         QTest::newRow("kg price 0") << 0 << 0 << "100" << "0"
-                                    << QStringList{"9,451.80 m", "4,725.90 m²", "-", "-"};
+                                    << QStringList{"9\u00A0451.80 m", "4\u00A0725.90 m²", "-", "-"};
         QTest::newRow("m2") << 1 << 0 << "1000" << "10"
                             << QStringList{"21.16 kg", "472.59 Ft/kg", "", ""};
         QTest::newRow("m2 half tube") << 1 << 1 << "1000" << "10"
@@ -156,7 +157,7 @@ private Q_SLOTS:
                                 << QStringList{"10.58 kg", "500.00 m²", "472.59 Ft/kg", "10.00 Ft/m²"};
         QTest::newRow("m half tube")
             << 2 << 1 << "1000" << "5"
-            << QStringList{"21.16 kg", "1,000.00 m²", "236.29 Ft/kg", "5.00 Ft/m²"};
+            << QStringList{"21.16 kg", "1\u00A0000.00 m²", "236.29 Ft/kg", "5.00 Ft/m²"};
         QTest::newRow("m back to kg") << 2 << 0 << "1000" << "5,29"
                                       << QStringList{"10.58 kg", "500.00 m²", "500.00 Ft/kg", "10.58 Ft/m²"};
         QTest::newRow("m no price") << 2 << 0 << "1000" << ""
@@ -165,7 +166,7 @@ private Q_SLOTS:
             << 0 << 0 << "1e400" << "500" << QStringList{"∞ m", "∞ m²", "NaN Ft/m", "NaN Ft/m²"};
         QTest::newRow("kg negative")
             << 0 << 0 << "-100" << "500"
-            << QStringList{"-9,451.80 m", "-4,725.90 m²", "5.29 Ft/m", "10.58 Ft/m²"};
+            << QStringList{"-9\u00A0451.80 m", "-4\u00A0725.90 m²", "5.29 Ft/m", "10.58 Ft/m²"};
     }
 
     void windowFilmQuantity()
@@ -256,29 +257,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("colours");
         QTest::newRow("all data given")
             << QStringList{}
-            << QStringList{"22.83 µm", "-0.76 %", "4.17 %", "16.05 kg", "-1.53 %", "1,540.64 m",
-                           "1,528.57 m", "-0.78 %", "1.90 %"}
+            << QStringList{"22.83 µm", "-0.76 %", "4.17 %", "16.05 kg", "-1.53 %", "1\u00A0540.64 m",
+                           "1\u00A0528.57 m", "-0.78 %", "1.90 %"}
             << "GGGGGGGGG";
         QTest::newRow("no core, no length")
             << QStringList{"TextField8", "", "TextField9", ""}
-            << QStringList{"22.83 µm", "-0.76 %", "-100.00 %", "16.05 kg", "-8.29 %", "1,654.06 m",
-                           "1,528.57 m", "-7.59 %", "-7.59 %"}
+            << QStringList{"22.83 µm", "-0.76 %", "-100.00 %", "16.05 kg", "-8.29 %", "1\u00A0654.06 m",
+                           "1\u00A0528.57 m", "-7.59 %", "-7.59 %"}
             << "GGRRRRRRR";
         QTest::newRow("thin and light")
             << QStringList{"TextField12", "100", "TextField10", "16,8", "TextField9", ""}
-            << QStringList{"21.74 µm", "-5.48 %", "4.17 %", "15.55 kg", "-4.60 %", "1,540.64 m",
-                           "1,555.00 m", "0.93 %", "0.93 %"}
+            << QStringList{"21.74 µm", "-5.48 %", "4.17 %", "15.55 kg", "-4.60 %", "1\u00A0540.64 m",
+                           "1\u00A0555.00 m", "0.93 %", "0.93 %"}
             << "RRGRRGGGG";
         // The core deviation at 5 % is red; at 4.999 % it shows as 5.00 but is green.
         QTest::newRow("core at 5")
             << QStringList{"TextField8", "1000", "TextField11", "1050"}
-            << QStringList{"22.83 µm", "-0.76 %", "5.00 %", "16.25 kg", "-1.52 %", "1,559.55 m",
-                           "1,547.62 m", "-0.76 %", "3.17 %"}
+            << QStringList{"22.83 µm", "-0.76 %", "5.00 %", "16.25 kg", "-1.52 %", "1\u00A0559.55 m",
+                           "1\u00A0547.62 m", "-0.76 %", "3.17 %"}
             << "GGRGGGGGR";
         QTest::newRow("core just below 5")
             << QStringList{"TextField8", "1000", "TextField11", "1049.99"}
-            << QStringList{"22.83 µm", "-0.76 %", "5.00 %", "16.25 kg", "-1.52 %", "1,559.55 m",
-                           "1,547.62 m", "-0.76 %", "3.17 %"}
+            << QStringList{"22.83 µm", "-0.76 %", "5.00 %", "16.25 kg", "-1.52 %", "1\u00A0559.55 m",
+                           "1\u00A0547.62 m", "-0.76 %", "3.17 %"}
             << "GGGGGGGGR";
     }
 
@@ -397,7 +398,7 @@ private Q_SLOTS:
         QCOMPARE(beeps, 0);
         QCOMPARE(texts(labels(174, 180)),
                  (QStringList{"67.71 m", "716.42 g", "358.21 Ft", "238.81 g", "119.40 Ft", "2.39 kg",
-                              "1,194.03 Ft"}));
+                              "1\u00A0194.03 Ft"}));
         QCOMPARE(colours(labels(174, 180)), QStringLiteral("KKKKKKK"));
 
         choose("PopupMenu7", 1);

@@ -1,7 +1,8 @@
 // The film check, the shrink hood check and the shrink film and bag page
 // through the real window: figures typed, "Számolás" pressed, the texts and
 // colours on the page, the order the colours go on, the required-field
-// error, and the two presses of the bag page and its hood variant.
+// error, and the two presses of the bag page and its hood variant. Results
+// group thousands with a no-break space, written \u00A0 in the texts below.
 #include "testmain.h"
 
 #include "app/Alert.h"
@@ -101,8 +102,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("colours");
         const QStringList flat = {"20", "500", "490", "10", "11", "1000", "88"};
         QTest::newRow("flat film, kg") << QVector<int>{0, 0, 0} << flat
-            << QStringList{"19.52 µm", "-2.40 %", "10.00 kg", "10.45 kg", "-4.35 %", "1,086.96 m",
-                           "1,136.36 m", "-4.35 %", "543.48 m²", "556.82 m²", "-2.40 %"}
+            << QStringList{"19.52 µm", "-2.40 %", "10.00 kg", "10.45 kg", "-4.35 %", "1\u00A0086.96 m",
+                           "1\u00A0136.36 m", "-4.35 %", "543.48 m²", "556.82 m²", "-2.40 %"}
             << "GGBRRRRRRRR";
         QTest::newRow("half-tube, m") << QVector<int>{0, 1, 2}
             << QStringList{"20", "500", "490", "1100", "11", "1000", "176"}
@@ -120,13 +121,13 @@ private Q_SLOTS:
             << "RRBGGRRRRRR";
         QTest::newRow("thickness at 4, the rest at 2: the thresholds differ")
             << QVector<int>{0, 0, 0} << QStringList{"10", "250", "250", "1", "11", "1000", "23.92"}
-            << QStringList{"10.40 µm", "4.00 %", "10.00 kg", "9.62 kg", "4.00 %", "4,347.83 m",
-                           "4,180.60 m", "4.00 %", "1,086.96 m²", "1,045.15 m²", "4.00 %"}
+            << QStringList{"10.40 µm", "4.00 %", "10.00 kg", "9.62 kg", "4.00 %", "4\u00A0347.83 m",
+                           "4\u00A0180.60 m", "4.00 %", "1\u00A0086.96 m²", "1\u00A0045.15 m²", "4.00 %"}
             << "RRBRRRRRRRR";
         QTest::newRow("all at 2: thickness green") << QVector<int>{0, 0, 0}
             << QStringList{"10", "250", "250", "1", "11", "1000", "23.46"}
-            << QStringList{"10.20 µm", "2.00 %", "10.00 kg", "9.80 kg", "2.00 %", "4,347.83 m",
-                           "4,262.57 m", "2.00 %", "1,086.96 m²", "1,065.64 m²", "2.00 %"}
+            << QStringList{"10.20 µm", "2.00 %", "10.00 kg", "9.80 kg", "2.00 %", "4\u00A0347.83 m",
+                           "4\u00A0262.57 m", "2.00 %", "1\u00A0086.96 m²", "1\u00A0065.64 m²", "2.00 %"}
             << "GGBRRRRRRRR";
     }
 
@@ -349,7 +350,7 @@ private Q_SLOTS:
         w->label("StaticText34")->clear();
         QCOMPARE(press(w, 5), 0);
         QVERIFY(w->label("StaticText34")->text().isEmpty());
-        QCOMPARE(labelText(w, 193), QStringLiteral("-4,516.00 %"));
+        QCOMPARE(labelText(w, 193), QStringLiteral("-4\u00A0516.00 %"));
     }
 
     // The seventh page: the first press computes the film width to buy and
@@ -390,14 +391,14 @@ private Q_SLOTS:
         QCOMPARE(shown(196, 198), firstStage);
         QCOMPARE(shown(199, 204),
                  (QStringList{"0.38 m²/db", "37.60 m² össz.", "17.30 g/db", "1.73 kg össz.", "15.57 Ft",
-                              "1,556.64 Ft"}));
+                              "1\u00A0556.64 Ft"}));
 
         setList(w, 16, 1);
         QCOMPARE(press(w, 6), 0);
         QCOMPARE(shown(196, 198), firstStage);
         QCOMPARE(shown(199, 204),
                  (QStringList{"0.38 m²/db", "37.60 m² össz.", "17.30 g/db", "1.73 kg össz.", "338.40 Ft",
-                              "33,840.00 Ft"}));
+                              "33\u00A0840.00 Ft"}));
         // The calculation colours nothing on this page.
         QCOMPARE(::colours(w, 196, 204), QStringLiteral("BBBBBBBBB"));
 
@@ -407,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(shown(196, 198), firstStage);
         QCOMPARE(shown(199, 204),
                  (QStringList{"0.19 m²/db", "18.80 m² össz.", "8.65 g/db", "0.86 kg össz.", "169.20 Ft",
-                              "16,920.00 Ft"}));
+                              "16\u00A0920.00 Ft"}));
 
         // Without a first result on the page the next press is the first stage
         // alone again, whatever the second-stage inputs hold.

@@ -1,5 +1,6 @@
 // Reading the user's figures and writing results: the two conversions every
-// calculation goes through.
+// calculation goes through. Results group thousands with a no-break space,
+// written \u00A0 in the texts below.
 #include "testmain.h"
 
 #include "calc/Number.h"
@@ -71,7 +72,7 @@ private Q_SLOTS:
             // Leading blanks are skipped.
             {"  7", 7},
             {"\t-3,25x", -3.25},
-            {"\xc2\xa0" "8", 8},   // no-break space
+            {"\u00A08", 8},   // no-break space
             // Exponents.
             {"1e3", 1000},
             {"2,5E-1", 0.25},
@@ -84,7 +85,14 @@ private Q_SLOTS:
             {"0.0000001e-320", 0},
             {"0e99999", 0},
             {"1e-320", 1e-320},
-            // Grouped as a result shows it, and as people write it.
+            // Grouped as a result shows it, with no-break spaces.
+            {"1\u00A0512", 1512},
+            {"1\u00A0512.29 m", 1512.29},
+            {"-1\u00A0250.00 Ft", -1250},
+            {"1\u00A0234\u00A0567.5", 1234567.5},
+            {"-1\u00A0234\u00A0567.891", -1234567.891},
+            {"1\u00A0000\u00A0000\u00A0000\u00A0000", 1e12},
+            // Grouped as people write it.
             {"2,173.91", 2173.91},
             {"2.173,91", 2173.91},
             {"1,234,567", 1234567},
@@ -96,9 +104,9 @@ private Q_SLOTS:
             {"-1 250", -1250},
             {"+1 250", 1250},
             {"1 250 000", 1250000},
-            {"1\xc2\xa0" "250", 1250},              // no-break space
-            {"1\xe2\x80\xaf" "250,75", 1250.75},   // narrow no-break space
-            {"1\xc2\xa0" "250 000", 1250000},
+            {"1\u00A0250", 1250},              // no-break space
+            {"1\u202F250,75", 1250.75},        // narrow no-break space
+            {"1\u00A0250 000", 1250000},
             {"12 345", 12345},
             {"12345 678", 12345678},
             {"1.234,567.8", 1234567.8},
@@ -179,23 +187,23 @@ private Q_SLOTS:
             const char *text;
         } rows[] = {
             // Every pattern of the display-precision list.
-            {"x", 1234.5678, 0, "1,235"},
-            {"x.0", 1234.5678, 1, "1,234.6"},
-            {"x.00", 1234.5678, 2, "1,234.57"},
-            {"x.000", 1234.5678, 3, "1,234.568"},
-            {"x.0000", 1234.5678, 4, "1,234.5678"},
-            {"x.00000", 1234.5678, 5, "1,234.56780"},
-            {"x.000000", 1234.5678, 6, "1,234.567800"},
+            {"x", 1234.5678, 0, "1\u00A0235"},
+            {"x.0", 1234.5678, 1, "1\u00A0234.6"},
+            {"x.00", 1234.5678, 2, "1\u00A0234.57"},
+            {"x.000", 1234.5678, 3, "1\u00A0234.568"},
+            {"x.0000", 1234.5678, 4, "1\u00A0234.5678"},
+            {"x.00000", 1234.5678, 5, "1\u00A0234.56780"},
+            {"x.000000", 1234.5678, 6, "1\u00A0234.567800"},
             // Thousands grouping.
             {"123", 123, 0, "123"},
-            {"1234", 1234, 0, "1,234"},
-            {"12345", 12345, 0, "12,345"},
-            {"123456", 123456, 0, "123,456"},
-            {"1234567", 1234567, 2, "1,234,567.00"},
-            {"negative grouped", -1234567.891, 3, "-1,234,567.891"},
+            {"1234", 1234, 0, "1\u00A0234"},
+            {"12345", 12345, 0, "12\u00A0345"},
+            {"123456", 123456, 0, "123\u00A0456"},
+            {"1234567", 1234567, 2, "1\u00A0234\u00A0567.00"},
+            {"negative grouped", -1234567.891, 3, "-1\u00A0234\u00A0567.891"},
             {"negative 3 digits", -123.4, 1, "-123.4"},
-            {"all digits", 1234567890123456, 2, "1,234,567,890,123,456.00"},
-            {"1e20", 1e20, 0, "100,000,000,000,000,000,000"},
+            {"all digits", 1234567890123456, 2, "1\u00A0234\u00A0567\u00A0890\u00A0123\u00A0456.00"},
+            {"1e20", 1e20, 0, "100\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000"},
             // A zero before the point.
             {"0.37", 0.37, 2, "0.37"},
             {"-0.37", -0.37, 2, "-0.37"},
@@ -223,8 +231,8 @@ private Q_SLOTS:
             {"0.0000005", 0.0000005, 6, "0.000001"},
             {"0.00000049", 0.00000049, 6, "0.000000"},
             {"0.1+0.2", 0.1 + 0.2, 2, "0.30"},
-            {"carry into a new group", 999.995, 2, "1,000.00"},
-            {"carry whole", 999999.5, 0, "1,000,000"},
+            {"carry into a new group", 999.995, 2, "1\u00A0000.00"},
+            {"carry whole", 999999.5, 0, "1\u00A0000\u00A0000"},
             {"carry through decimals", 9.9999995, 6, "10.000000"},
             {"carry below one", 0.96, 1, "1.0"},
             {"no carry", 5.29, 2, "5.29"},
@@ -254,11 +262,12 @@ private Q_SLOTS:
         // Far beyond the pattern's twelve places: all 301 digits, grouped.
         QString expected = QStringLiteral("1");
         for (int i = 0; i < 100; ++i)
-            expected += QStringLiteral(",000");
+            expected += QStringLiteral("\u00A0000");
         QCOMPARE(Format(1e300, pattern(0)), expected);
         QCOMPARE(Format(-1e300, pattern(2)), QStringLiteral("-") + expected + QStringLiteral(".00"));
         const QString max = Format(std::numeric_limits<double>::max(), pattern(0));
-        QVERIFY(max.startsWith(QStringLiteral("179,769,313,486,231,570,000,")));
+        QVERIFY(max.startsWith(
+            QStringLiteral("179\u00A0769\u00A0313\u00A0486\u00A0231\u00A0570\u00A0000\u00A0")));
         QCOMPARE(max.size(), 309 + 102);
     }
 
@@ -269,7 +278,7 @@ private Q_SLOTS:
         const QLocale before;
         for (auto language : {QLocale::Hungarian, QLocale::German, QLocale::French}) {
             QLocale::setDefault(QLocale(language));
-            QCOMPARE(Format(1234567.891, pattern(2)), QStringLiteral("1,234,567.89"));
+            QCOMPARE(Format(1234567.891, pattern(2)), QStringLiteral("1\u00A0234\u00A0567.89"));
             QCOMPARE(Val(QStringLiteral("23,5")), 23.5);
             QCOMPARE(Val(QStringLiteral("23.5")), 23.5);
         }
@@ -292,14 +301,14 @@ private Q_SLOTS:
 
     void everyShownResultReadsBack()
     {
-        // A result copied back into a field reads as the value it shows,
-        // also when a person writes it with the other marks in use. The one
-        // text that cannot be told apart from a decimal comma or point is a
-        // whole number with a single group ("1,250"): it reads as a decimal.
+        // Every result, copied back into a field, reads as the value it
+        // spells, with no exception: the no-break space that groups its
+        // thousands cannot be taken for a decimal mark. Retyped with other
+        // blanks or a decimal comma, it reads the same.
         using Limits = std::numeric_limits<double>;
         std::vector<double> values = {999.995, -999.995, 0.005, -0.005, 0.0, -0.0, 1e15, -1e15,
                                       1e300, -1e300, 999.5, 999999.5, -1234.5, 1e21, 0.9999995,
-                                      123456789.125, 1000, 1e6, Limits::denorm_min(),
+                                      123456789.125, 1000, 1e6, 1512, -1250, Limits::denorm_min(),
                                       Limits::min(), Limits::max(), -Limits::max()};
         std::mt19937_64 random(20240611);
         std::uniform_real_distribution<double> mantissa(1.0, 10.0);
@@ -316,32 +325,46 @@ private Q_SLOTS:
                 values.push_back(v);
         }
 
-        // Grouping mark and decimal mark: as shown, Hungarian, German.
+        const QChar shownGroup(u'\u00A0');
+        // Grouping mark and decimal mark: other blanks, Hungarian, and with
+        // marks that group, as an English or a German user types them.
         const struct {
             char16_t group;
             char16_t point;
-        } ways[] = {{u',', u'.'},      {u' ', u','},      {u' ', u'.'},
-                    {u'\u00A0', u','}, {u'\u202F', u'.'}, {u'.', u','}};
+        } ways[] = {{u' ', u','},      {u' ', u'.'},      {u'\u00A0', u','},
+                    {u'\u202F', u'.'}, {u',', u'.'},      {u'.', u','}};
+        // Empty when the text reads as expected, else what went wrong.
+        auto misread = [](const QString &text, double expected) {
+            const double read = Val(text);
+            if (read == expected)
+                return QString();
+            return QStringLiteral("%1 read %2, not %3")
+                .arg(text)
+                .arg(read, 0, 'g', 17)
+                .arg(expected, 0, 'g', 17);
+        };
         for (double v : values) {
             for (int d = 0; d <= 6; ++d) {
                 const QString shown = Format(v, pattern(d));
+                // Only digits, a sign and a point besides the groups.
                 bool ok = false;
-                const double spelled = QString(shown).remove(QLatin1Char(',')).toDouble(&ok);
+                const double spelled = QString(shown).remove(shownGroup).toDouble(&ok);
                 QVERIFY2(ok, qPrintable(shown));
-                const bool oneGroupWhole = d == 0 && shown.count(QLatin1Char(',')) == 1;
-                const double asDecimal = QString(shown).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+                const QString wrong = misread(shown, spelled);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+
+                // A whole number with a single group written with a mark
+                // ("1,250", "1.250") cannot be told from a decimal comma or
+                // point: typed so, it reads as a decimal.
+                const bool oneGroupWhole = d == 0 && shown.count(shownGroup) == 1;
+                const double asDecimal = QString(shown).replace(shownGroup, QLatin1Char('.')).toDouble();
                 for (const auto &way : ways) {
                     QString text = shown;
                     for (QChar &c : text)
-                        c = c == u',' ? QChar(way.group) : c == u'.' ? QChar(way.point) : c;
+                        c = c == shownGroup ? QChar(way.group) : c == u'.' ? QChar(way.point) : c;
                     const bool markGroups = way.group == u',' || way.group == u'.';
-                    const double expected = oneGroupWhole && markGroups ? asDecimal : spelled;
-                    const double read = Val(text);
-                    QVERIFY2(read == expected,
-                             qPrintable(QStringLiteral("%1 read %2, not %3")
-                                            .arg(text)
-                                            .arg(read, 0, 'g', 17)
-                                            .arg(expected, 0, 'g', 17)));
+                    const QString wrongly = misread(text, oneGroupWhole && markGroups ? asDecimal : spelled);
+                    QVERIFY2(wrongly.isEmpty(), qPrintable(wrongly));
                 }
             }
         }

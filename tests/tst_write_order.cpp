@@ -1,6 +1,7 @@
 // The one road by which every calculation's outcome reaches its page, as
 // data and without a window: on a zero required input the error alone;
-// otherwise every colour first, then the texts in label order.
+// otherwise every colour first, then the texts in label order. Results
+// group thousands with a no-break space, written \u00A0 in the texts below.
 #include "testmain.h"
 
 #include "CalcExamples.h"
@@ -57,7 +58,7 @@ private Q_SLOTS:
         film.t = 0;
         QTest::newRow("film quantity")
             << run(filmOut, page1Results(), 0)
-            << QStringList{"text StaticText209 9,451.80 m", "text StaticText210 4,725.90 m²",
+            << QStringList{"text StaticText209 9\u00A0451.80 m", "text StaticText210 4\u00A0725.90 m²",
                            "text StaticText211 -", "text StaticText212 -"};
         QTest::newRow("film quantity error")
             << run(calc::filmQuantity(film), page1Results(), 0)
@@ -84,7 +85,7 @@ private Q_SLOTS:
                            "colour StaticText170 G", "text StaticText162 21.74 µm",
                            "text StaticText163 -5.48 %",   "text StaticText164 4.17 %",
                            "text StaticText165 15.55 kg",  "text StaticText166 -4.60 %",
-                           "text StaticText167 1,540.64 m", "text StaticText168 1,555.00 m",
+                           "text StaticText167 1\u00A0540.64 m", "text StaticText168 1\u00A0555.00 m",
                            "text StaticText169 0.93 %",    "text StaticText170 0.93 %"};
         thin.GM = 0;
         QTest::newRow("stretch check error")
@@ -107,7 +108,7 @@ private Q_SLOTS:
             << QStringList{"text StaticText174 67.71 m",   "text StaticText175 716.42 g",
                            "text StaticText176 358.21 Ft", "text StaticText177 238.81 g",
                            "text StaticText178 119.40 Ft", "text StaticText179 2.39 kg",
-                           "text StaticText180 1,194.03 Ft"};
+                           "text StaticText180 1\u00A0194.03 Ft"};
         co.s = 0;
         QTest::newRow("consumption error")
             << run(calc::consumption(co), page4Results(), 0)
@@ -125,8 +126,8 @@ private Q_SLOTS:
                            "colour StaticText181 G", "colour StaticText182 G",
                            "text StaticText181 19.52 µm",   "text StaticText182 -2.40 %",
                            "text StaticText183 10.00 kg",   "text StaticText184 10.45 kg",
-                           "text StaticText185 -4.35 %",    "text StaticText186 1,086.96 m",
-                           "text StaticText187 1,136.36 m", "text StaticText188 -4.35 %",
+                           "text StaticText185 -4.35 %",    "text StaticText186 1\u00A0086.96 m",
+                           "text StaticText187 1\u00A0136.36 m", "text StaticText188 -4.35 %",
                            "text StaticText189 543.48 m²",  "text StaticText190 556.82 m²",
                            "text StaticText191 -2.40 %"};
         fc.Ce = 0;
@@ -163,7 +164,7 @@ private Q_SLOTS:
                                         "text StaticText201 17.30 g/db",
                                         "text StaticText202 1.73 kg össz.",
                                         "text StaticText203 15.57 Ft",
-                                        "text StaticText204 1,556.64 Ft"};
+                                        "text StaticText204 1\u00A0556.64 Ft"};
         bag.S = 0;
         QTest::newRow("bag quantity error")
             << run(calc::bagQuantity(bag), page7Results(), kFilmArrangement)

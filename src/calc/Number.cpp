@@ -6,11 +6,16 @@
 #include <limits>
 #include <system_error>
 
-// Both functions work on plain ASCII with fixed separators so that the
+// Both functions work with fixed separators, never the locale's, so that the
 // system locale (Qt sets the C library's from the environment) never changes
 // what a user's figure means or how a result looks.
 
 namespace {
+
+// The mark that groups a result's thousands: U+00A0, the no-break space,
+// written as its Latin-1 byte. Never "," or ".": a Hungarian reads
+// "1,512 m" as one and a half metres, and so does Val.
+constexpr char kGroupMark = '\xA0';
 
 bool isDigit(QChar c)
 {
@@ -176,6 +181,8 @@ QString Format(double value, const QString &pattern)
         return value < 0 ? QStringLiteral("-∞") : QStringLiteral("∞");
 
     const int decimals = decimalsOf(pattern);
+    // A "," in the pattern's integer part asks for grouped thousands; the
+    // mark shown is kGroupMark.
     bool grouped = false;
     for (QChar c : pattern) {
         if (c == u'.')
@@ -243,7 +250,7 @@ QString Format(double value, const QString &pattern)
     } else {
         for (int j = 0; j < intCount; ++j) {
             if (grouped && j > 0 && (intCount - j) % 3 == 0)
-                out.push_back(',');
+                out.push_back(kGroupMark);
             out.push_back(digitsStart[j]);
         }
     }

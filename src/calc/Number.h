@@ -17,7 +17,8 @@
 //   where one occurs more than once and not the other, none is ("1,234,567");
 // - every other separator groups thousands: it stands before the decimal
 //   separator and exactly three digits follow it ("1 250,5" reads 1250.5,
-//   "-1 250" -1250, "12345 678" 12345678, "1,234,567e3" 1.234567e9).
+//   "-1 250" -1250, "12345 678" 12345678, "1,234,567e3" 1.234567e9; a
+//   result as Format groups it, "1 234 567.5" with U+00A0, 1234567.5).
 // So "1,234.5.6" reads 1234.5, "1 250 00" 1250, "1,234,56" 1.234,
 // "1,5 000" 1.5, "1 25" and "1  250" 1, and "- 1" 0. Digit runs are kept
 // whole however long: they decide the value's size.
@@ -25,8 +26,13 @@ double Val(const QString &text);
 
 // The value with a number format pattern "-###,###,###,###" followed by
 // nothing or "." and one to six zeros: that many decimals, thousands
-// grouped with ",", "." as the decimal point, "0" before the point of a
-// value below one, every integer digit however many. Rounds half away from
+// grouped with a no-break space ("1 512.29", "1 234 567", "-1 250.00", each
+// blank a U+00A0), "." as the decimal point, "0" before the point of a value
+// below one, every integer digit however many. The pattern's "," only asks
+// for grouping: a "," or "." between thousands reads to a Hungarian as a
+// decimal separator ("1,512 m" as one and a half metres), and Val reads it
+// so too; grouped with U+00A0, every text of a finite value reads back
+// through Val as the value it shows. Rounds half away from
 // zero the shortest decimal form that reads back as the same double (2.675
 // gives "2.68"); shows no minus sign when every digit shown is 0.
 // Infinities are "∞" and "-∞", not-a-number "NaN".
