@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake qt6-base-dev libgl-dev xvfb xauth xdotool x11-utils
       libbenchmark-dev valgrind desktop-file-utils
-      qt6-gtk-platformtheme xsettingsd fonts-dejavu-core)
+      qt6-gtk-platformtheme xsettingsd fonts-dejavu-core openbox)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

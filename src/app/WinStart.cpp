@@ -58,11 +58,16 @@ void WinStart::closeEvent(QCloseEvent *event)
 
 void WinStart::Timer1_Action()
 {
-    WinApp::instance()->show();
+    // A remembered hidden help box is applied before the window shows, so
+    // that it shows at its final size. Shortened right after showing, the
+    // window was resized before the window manager had framed it, and some
+    // managers then place it by the new size: up by its title bar, left by
+    // its border, at every start.
     App *app = App::instance();
     if (!app->phlp) {
         app->phlp = true;
         WinApp::instance()->ShowHideHelp();
     }
+    WinApp::instance()->show();
     close();
 }
