@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/MenuBar1.h"
+#include "app/ProgramIcon.h"
 #include "app/QuitSignals.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"
@@ -31,6 +32,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("Pravento"));
     setApplicationVersion(QStringLiteral(PRAVENTO_VERSION));
     installQtTranslation(this);
+    setWindowIcon(programIcon());
     // The main window's close event quits explicitly; the splash window
     // closing before the main window is shown must not.
     setQuitOnLastWindowClosed(false);
