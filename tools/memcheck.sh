@@ -9,7 +9,7 @@
 # lost block counts as ours when one of the first frames above the allocator
 # lies in this repository's src/ (the frames further out are main() and the
 # event loop for every allocation); any such block fails the run. Errors left
-# in other code are shown with their first stack, without failing the run.
+# in other code are shown with their stacks, without failing the run.
 #
 # usage: tools/memcheck.sh [path/to/pravento]   (default build/bin/pravento)
 set -u
