@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <cstdio>
+
 namespace {
 
 // An item's label as the menu shows it, with its underlined letter (the
@@ -188,9 +190,12 @@ private Q_SLOTS:
         child.start(exe, {QStringLiteral("contextMenu")});
         QVERIFY(child.waitForFinished(120000));
         const QByteArray out = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
-        // The child ran the test and passed it, not skipped it.
-        QVERIFY2(out.contains("PASS   : TestQtTranslation::contextMenu()"), out.constData());
+        // The child ran the test and passed it, not skipped it, and ended cleanly.
+        const bool passed = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0
+                            && out.contains("PASS   : TestQtTranslation::contextMenu()");
+        if (!passed)   // whole: a test message would cut it short
+            std::fprintf(stderr, "--- the child's output:\n%s--- end of the child's output\n", out.constData());
+        QVERIFY2(passed, "the child failed; its output is above");
     }
 };
 
