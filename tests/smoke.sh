@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb, waits for its main window "Pravento",
-# quits it with the keyboard shortcut of "Kilépés" and expects a clean exit.
+# checks that the window carries the program's icon where window managers
+# read it (_NET_WM_ICON, at least the 16 and 32 pixel pictures of title bars
+# and task bars), quits it with the keyboard shortcut of "Kilépés" and
+# expects a clean exit.
 set -u
 exe=$1
 if [ "${2:-}" != inner ]; then
@@ -13,6 +16,12 @@ if ! wait_main_window "$pid"; then
   echo "main window did not appear"; kill "$pid"; exit 1
 fi
 echo "main window appeared: $(xwininfo -id "$win" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
+icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+echo "window icon: ${icons:-none}"
+case $icons in
+  *"Icon (16 x 16)"*"Icon (32 x 32)"*) ;;
+  *) echo "the main window carries no icon of 16 and 32 pixels"; kill "$pid"; exit 1 ;;
+esac
 if ! quit_with_shortcut "$pid" "$win"; then
   echo "program did not quit"; kill "$pid"; exit 1
 fi

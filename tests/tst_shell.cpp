@@ -5,6 +5,7 @@
 #include "app/MenuBar1.h"
 #include "app/PictureArea.h"
 #include "app/Pictures.h"
+#include "app/WinAbout.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -16,9 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -402,6 +405,38 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!WinStart::exists(), 5000);
         QVERIFY(WinApp::instance()->isVisible());
         QCOMPARE(app->phlp, true);
+    }
+
+    // Each window carries the program's icon, the picture of the installed
+    // icon file, at the sizes a window manager shows.
+    void windowsCarryTheProgramIcon_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *name : {"WinApp", "WinStart", "WinAbout"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void windowsCarryTheProgramIcon()
+    {
+        QFETCH(QString, window);
+        QWidget *w = window == QLatin1String("WinApp")     ? static_cast<QWidget *>(WinApp::instance())
+                     : window == QLatin1String("WinStart") ? static_cast<QWidget *>(WinStart::instance())
+                                                           : static_cast<QWidget *>(WinAbout::instance());
+        const QIcon icon = w->windowIcon();
+        if (window != QLatin1String("WinApp"))
+            w->close();
+        QVERIFY(!icon.isNull());
+        QSvgRenderer installed(QFINDTESTDATA("../resources/pravento.svg"));
+        QVERIFY(installed.isValid());
+        for (int size : {16, 32, 48, 64}) {
+            QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            installed.render(&painter);
+            painter.end();
+            const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(expected.format());
+            QVERIFY2(shown == expected, qPrintable(QStringLiteral("%1 x %1").arg(size)));
+        }
     }
 };
 

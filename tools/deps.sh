@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on Debian, when it is missing.
 set -euo pipefail
-pkgs=(build-essential cmake qt6-base-dev libgl-dev xvfb xauth xdotool x11-utils
-      libbenchmark-dev valgrind desktop-file-utils
+pkgs=(build-essential cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+      xvfb xauth xdotool x11-utils libbenchmark-dev valgrind desktop-file-utils
       qt6-gtk-platformtheme xsettingsd fonts-dejavu-core openbox)
 missing=()
 for p in "${pkgs[@]}"; do

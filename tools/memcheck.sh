@@ -3,11 +3,13 @@
 # waits for its main window, quits it with the shortcut of "Kilépés" and
 # checks the leak report: no block definitely lost by our own code.
 #
-# A definitely lost block counts as ours when one of the first frames above
-# the allocator lies in this repository's src/ (the frames further out are
-# main() and the event loop for every allocation). Blocks lost inside the
-# system libraries (D-Bus, GLib, fontconfig) on their own threads are listed
-# for information only.
+# What the system libraries report of their own (a buffer D-Bus keeps on its
+# thread, padding bytes in the X request stream) is suppressed by library in
+# tools/valgrind/system.supp, so a clean run counts zero errors. A definitely
+# lost block counts as ours when one of the first frames above the allocator
+# lies in this repository's src/ (the frames further out are main() and the
+# event loop for every allocation); any such block fails the run. Errors left
+# in other code are shown with their stacks, without failing the run.
 #
 # usage: tools/memcheck.sh [path/to/pravento]   (default build/bin/pravento)
 set -u
@@ -27,6 +29,7 @@ log=$work/memcheck.log
 
 valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
   --errors-for-leak-kinds=definite --child-silent-after-fork=yes \
+  --suppressions="$here/tools/valgrind/system.supp" \
   --fullpath-after= --num-callers=40 --log-file="$log" "$exe" &
 pid=$!
 
@@ -87,3 +90,8 @@ if [ -n "$ours" ]; then
   exit 1
 fi
 echo "memcheck: no block definitely lost by the program's own code"
+if ! grep -q 'ERROR SUMMARY: 0 errors' "$log"; then
+  echo "memcheck: errors outside the program's own code, not counted as a failure:"
+  sed -n 's/^==[0-9]*== //; /^LEAK SUMMARY/q; /^Parent PID/,$p' "$log" |
+    grep -v -e '^Parent PID' -e '^HEAP SUMMARY' -e 'in use at exit' -e 'total heap usage' | cat -s
+fi

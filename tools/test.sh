@@ -5,12 +5,13 @@
 #   2. the real program's start-up and quit under valgrind's memcheck;
 #   3. the whole test suite again, built with AddressSanitizer and
 #      UndefinedBehaviorSanitizer (build-asan/).
-# --fast leaves out 3.
+# --fast leaves out 3. JOBS=N in the environment caps the parallel jobs of the
+# builds and the test runs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fast=0
 [ "${1:-}" = --fast ] && fast=1
-jobs=$(nproc)
+source tools/jobs.sh
 start=$SECONDS
 phase() { echo "== $1 ($((SECONDS - start)) s so far)"; }
 bash tools/deps.sh

@@ -2,12 +2,29 @@
 
 #include "app/DesignedLook.h"
 #include "app/MenuBar1.h"
+#include "app/ProgramIcon.h"
 #include "app/QuitSignals.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"
 
+#include <QLibraryInfo>
+#include <QTranslator>
+
 namespace {
 App *g_app = nullptr;
+
+// Every text of the program is Hungarian, so the texts of Qt's own widgets
+// (a field's context menu) are too, whatever language the system runs in:
+// Qt's Hungarian translation, from where Qt keeps its translations (Debian's
+// qt6-translations-l10n). Without that file they stay in Qt's English.
+void installQtTranslation(QCoreApplication *app)
+{
+    auto *translator = new QTranslator(app);
+    if (translator->load(QStringLiteral("qtbase_hu"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
 }
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
@@ -15,6 +32,8 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
     g_app = this;
     setApplicationName(QStringLiteral("Pravento"));
     setApplicationVersion(QStringLiteral(PRAVENTO_VERSION));
+    installQtTranslation(this);
+    setWindowIcon(programIcon());
     // The main window's close event quits explicitly; the splash window
     // closing before the main window is shown must not.
     setQuitOnLastWindowClosed(false);
