@@ -6,6 +6,7 @@
 // handling stores it back into App exactly as a user's change would; App
 // itself takes only the help state.
 #include "app/App.h"
+#include "files/RegularFile.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QComboBox>
@@ -23,12 +24,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -142,44 +141,6 @@ void report(const QString &what, const QString &path, const QString &reason)
 QString errnoText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Opens the settings file for reading when the path leads, links followed,
-// to a regular file. Anything else there is left unread: a named pipe would
-// hold the start until some program wrote to it, and a device or a socket is
-// no settings file. The decision is made on the opened descriptor, so nothing
-// swapped in after a check is read; the check before opening keeps devices
-// from being opened at all, as opening some of them does something.
-bool openRegularFile(QFile &file, const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0) {
-        if (errno != ENOENT)
-            report(QStringLiteral("settings not read from"), path, errnoText(errno));
-        return false;   // no file: the defaults stand
-    }
-    const auto notRegular = [&] {
-        report(QStringLiteral("settings not read from"), path, QStringLiteral("not a regular file"));
-        return false;
-    };
-    if (!S_ISREG(st.st_mode))
-        return notRegular();
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        report(QStringLiteral("settings not read from"), path, errnoText(errno));
-        return false;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return notRegular();
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        report(QStringLiteral("settings not read from"), path, file.errorString());
-        return false;
-    }
-    return true;
 }
 
 // Whether the settings file may be written at the path: where nothing is
@@ -322,8 +283,15 @@ void App::AppOpen()
 
     const QString path = settingsPath();
     QFile file;
-    if (path.isEmpty() || !openRegularFile(file, path))
+    if (path.isEmpty())
         return;
+    const OpenResult opened = openRegularFile(file, path);
+    if (opened.outcome != OpenOutcome::Opened) {
+        // No file yet: the defaults stand, and the quit writes one.
+        if (opened.outcome != OpenOutcome::Missing)
+            report(QStringLiteral("settings not read from"), path, opened.reason);
+        return;
+    }
     const QStringList lines = readLines(file);
     file.close();
 
