@@ -50,18 +50,6 @@ start() {
   return 1
 }
 
-# Clicks the first page's first field (TextField1, at 462,92 and 100 x 22 in
-# the window's content, below the menu bar) and types the text into it.
-type_into_first_field() {
-  focus_window "$win"
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  xdotool mousemove "$((X + 512))" "$((Y + HEIGHT - 780 + 103))" click 1
-  sleep 0.3
-  xdotool type --delay 30 "$1"
-  sleep 0.5
-}
-
 # Sends the signal and waits for the end, at most 20 s. Sets rc.
 end_with() {
   kill -"$1" "$pid"
@@ -98,7 +86,7 @@ signal_case() {
   fresh
   start || return
   local text="quit by SIG$1 12,5"
-  type_into_first_field "$text"
+  type_into_first_field "$win" "$text"
   end_with "$1"
   local got
   got=$(sed -n 23p "$prefs" 2>/dev/null)
@@ -120,7 +108,7 @@ file_size_case() {
   } >"$prefs"
   cp "$prefs" "$cfg.old"
   start || return
-  type_into_first_field "lost to the limit"
+  type_into_first_field "$win" "lost to the limit"
   # From now on the program may write no file beyond 1 kB.
   prlimit --pid "$pid" --fsize=1024 || fail "prlimit failed"
   end_with TERM
