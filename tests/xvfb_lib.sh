@@ -58,3 +58,21 @@ type_into_first_field() {
   xdotool type --delay 30 "$2"
   sleep 0.5
 }
+
+# Where permissions matter the program runs as the unprivileged user nobody
+# (65534): the tests run as root, who may read any file. Makes the user a
+# home and an X authority of its own in the folder given (the display's
+# cookie, when the server asks for one) and sets the array nobody, the
+# command prefix that runs a program as that user.
+prepare_nobody() {
+  local dir=$1
+  mkdir -p "$dir/home"
+  local auth=$dir/Xauthority
+  : >"$auth"
+  if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then
+    xauth -f "$XAUTHORITY" nextract - "$DISPLAY" | xauth -q -f "$auth" nmerge -
+  fi
+  chmod 600 "$auth"
+  chown -R 65534:65534 "$dir"
+  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$dir/home" XAUTHORITY="$auth")
+}
