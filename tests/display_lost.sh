@@ -90,6 +90,11 @@ type_and_crash() {
   # Qt's own status for a lost display; a signal would be 128 and more.
   [ "$rc" -eq 1 ] || fail "exit status $rc"
   grep -q "The X11 connection broke" "$err" || fail "Qt did not say that the display was lost"
+  # The status says nothing of a sanitizer build's report here: it is 1 too.
+  if grep -q 'Sanitizer' "$err"; then
+    fail "a sanitizer report on standard error"
+    cat "$err"
+  fi
 }
 
 # A settings file of a last run: the design state with a text in the second
