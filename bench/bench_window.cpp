@@ -159,4 +159,46 @@ static void BM_SettingsCloseOpen(benchmark::State &state)
 }
 BENCHMARK(BM_SettingsCloseOpen)->Unit(benchmark::kMicrosecond);
 
+// AppOpen alone, the window in hand: a whole file with every field filled
+// (0), and the same file with a line of 200 MB where the first field's text
+// goes (1), of which the field takes its 32,767 characters and the rest is
+// read past.
+static void BM_SettingsOpenHugeLine(benchmark::State &state)
+{
+    App *app = App::instance();
+    const QString path = App::settingsPath();
+    QFile::remove(path);
+    app->AppOpen();
+    WinApp *w = WinApp::instance();
+    for (int n = 1; n <= 50; ++n)
+        w->field(QStringLiteral("TextField%1").arg(n))->setText(QString::number(n * 37.5, 'f', 1));
+    app->AppClose();
+    if (state.range(0) == 1) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("no settings file");
+            return;
+        }
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        f.close();
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            state.SkipWithError("the settings file cannot be written");
+            return;
+        }
+        for (int i = 0; i < 22; ++i)
+            f.write(lines.at(i) + '\n');
+        const QByteArray chunk(1 << 20, '7');
+        for (int mb = 0; mb < 200; ++mb)
+            f.write(chunk);
+        for (int i = 22; i < 73; ++i)
+            f.write(lines.at(i) + '\n');
+    }
+    state.counters["file_kB"] = double(QFile(path).size()) / 1024;
+    for (auto _ : state)
+        app->AppOpen();
+    QFile::remove(path);
+    WinApp::destroyInstance();
+}
+BENCHMARK(BM_SettingsOpenHugeLine)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 PRAVENTO_BENCH_MAIN()

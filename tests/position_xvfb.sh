@@ -10,7 +10,7 @@ set -u
 exe=$1
 base=$2
 if [ "${3:-}" != inner ]; then
-  exec xvfb-run -a -n 191 -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$exe" "$base" inner
+  exec xvfb-run -a -n 271 -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$exe" "$base" inner
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 

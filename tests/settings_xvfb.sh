@@ -7,7 +7,13 @@
 #     0, the old file stays whole, one line on standard error names the file;
 #   - a named pipe, a folder or a link to a named pipe at the settings path:
 #     the main window appears without waiting for the pipe, and the quit
-#     leaves the path as it was.
+#     leaves the path as it was;
+#   - a settings file that cannot be read, the program running as an
+#     unprivileged user: a file of mode 200, and a link to /proc/self/mem (a
+#     regular file whose first bytes give a read error): after a text was
+#     typed and the program quit with its shortcut, the file is as it was,
+#     and standard error says at the start why it was not read and at the
+#     quit why it was left alone.
 # usage: settings_xvfb.sh <pravento> <folder for the cases>
 set -u
 exe=$1
@@ -39,27 +45,16 @@ fresh() {
 }
 
 # Starts the program and waits for its main window, at most 30 s (the
-# splash window shows for 2 s). Sets pid and win; fails when it did not appear.
+# splash window shows for 2 s). The arguments, if any, are a command that
+# runs it (as another user). Sets pid and win; fails when it did not appear.
 start() {
-  XDG_CONFIG_HOME=$cfg "$exe" 2>"$err" &
+  XDG_CONFIG_HOME=$cfg "$@" "$exe" 2>"$err" &
   pid=$!
   wait_main_window "$pid" && return 0
   fail "the main window did not appear within 30 s"
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   return 1
-}
-
-# Clicks the first page's first field (TextField1, at 462,92 and 100 x 22 in
-# the window's content, below the menu bar) and types the text into it.
-type_into_first_field() {
-  focus_window "$win"
-  sleep 0.5
-  eval "$(xdotool getwindowgeometry --shell "$win")"
-  xdotool mousemove "$((X + 512))" "$((Y + HEIGHT - 780 + 103))" click 1
-  sleep 0.3
-  xdotool type --delay 30 "$1"
-  sleep 0.5
 }
 
 # Sends the signal and waits for the end, at most 20 s. Sets rc.
@@ -98,7 +93,7 @@ signal_case() {
   fresh
   start || return
   local text="quit by SIG$1 12,5"
-  type_into_first_field "$text"
+  type_into_first_field "$win" "$text"
   end_with "$1"
   local got
   got=$(sed -n 23p "$prefs" 2>/dev/null)
@@ -120,7 +115,7 @@ file_size_case() {
   } >"$prefs"
   cp "$prefs" "$cfg.old"
   start || return
-  type_into_first_field "lost to the limit"
+  type_into_first_field "$win" "lost to the limit"
   # From now on the program may write no file beyond 1 kB.
   prlimit --pid "$pid" --fsize=1024 || fail "prlimit failed"
   end_with TERM
@@ -152,11 +147,60 @@ path_case() {
   settings_lines 2
 }
 
+unreadable_case() {
+  name=unreadable-$1
+  fresh
+  local reason
+  case $1 in
+    mode-200)
+      # The user's own settings, which the user may write but not read.
+      printf '100\n150\n\n\n2\n' >"$prefs"
+      for _ in $(seq 6 22); do printf '0\n'; done >>"$prefs"
+      printf 'kept by the user\n' >>"$prefs"
+      for _ in $(seq 24 72); do printf '\n'; done >>"$prefs"
+      printf '1\n' >>"$prefs"
+      chmod 200 "$prefs"
+      reason="Permission denied" ;;
+    read-error)
+      ln -s /proc/self/mem "$prefs"
+      reason="Input/output error" ;;
+  esac
+  chown -h 65534:65534 "$cfg" "$prefs"
+  cp -a "$prefs" "$cfg.old"
+  local before
+  before=$(stat -c '%i %a %U %s %Y' "$prefs")
+  start "${nobody[@]}" || return
+  type_into_first_field "$win" "never saved"
+  if ! quit_with_shortcut "$pid" "$win"; then
+    fail "the program did not quit with its shortcut"
+    kill -KILL "$pid"
+  fi
+  wait "$pid"
+  rc=$?
+  [ "$rc" -eq 0 ] || fail "exit status $rc"
+  [ "$(stat -c '%i %a %U %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced or changed"
+  if [ "$1" = mode-200 ]; then
+    cmp -s "$prefs" "$cfg.old" || fail "the settings file's content changed"
+  else
+    [ "$(readlink "$prefs")" = /proc/self/mem ] || fail "the link was replaced"
+  fi
+  local left
+  left=$(ls -A "$cfg")
+  [ "$left" = "Pravento prefs" ] || fail "files beside the settings file: $left"
+  settings_lines 2
+  grep -qF "Pravento: settings not read from \"$prefs\": $reason" "$err" ||
+    fail "standard error does not say why the file was not read"
+  grep -qF "Pravento: settings not saved to \"$prefs\": left as it was, since it could not be read at the start ($reason)" "$err" ||
+    { fail "standard error does not say why the file was left alone"; cat "$err"; }
+}
+
 rm -rf "$base"
 mkdir -p "$base"
+prepare_nobody "$base/nobody"
 for sig in TERM INT HUP; do signal_case "$sig"; done
 file_size_case
 for kind in pipe folder link-to-pipe; do path_case "$kind"; done
+for kind in mode-200 read-error; do unreadable_case "$kind"; done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures"

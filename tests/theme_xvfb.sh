@@ -15,7 +15,7 @@ exe=$1
 look=$2
 base=$3
 if [ "${4:-}" != inner ]; then
-  exec xvfb-run -a -n 181 -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$exe" "$look" "$base" inner
+  exec xvfb-run -a -n 261 -s "-screen 0 1280x1024x24 -noreset" bash "$0" "$exe" "$look" "$base" inner
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 # Whatever desktop the test itself was started from stays out of it.

@@ -3,6 +3,8 @@
 // files, and writes that cannot complete.
 #include "testmain.h"
 
+#include "PipeWatchdog.h"
+
 #include "app/MenuBar1.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -18,21 +20,20 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <limits>
-#include <mutex>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
 
 using TextMap = QMap<int, QString>;
@@ -189,49 +190,61 @@ private:
     int m_fd = -1;
 };
 
-// A reader that opens a named pipe waits until some program opens it for
-// writing. If the test still runs 20 s after this starts, it opens the pipe
-// for writing and closes it again, now and then, so that such a wait ends
-// (the reader then finds an empty file) and the test can fail instead of
-// hanging. stop() tells whether it had to.
-class PipeWatchdog
+// What the process writes on standard error while it lives: the program's
+// one-line reports about the settings file.
+class StderrCapture
 {
 public:
-    explicit PipeWatchdog(const QString &path) : m_path(QFile::encodeName(path)), m_thread([this] { run(); }) {}
-    ~PipeWatchdog() { stop(); }
-    bool stop()
+    StderrCapture()
     {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stopped = true;
-        }
-        m_wake.notify_all();
-        if (m_thread.joinable())
-            m_thread.join();
-        return m_fired;
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        if (m_file.open())
+            ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QString text()
+    {
+        restore();
+        m_file.seek(0);
+        return QString::fromUtf8(m_file.readAll());
     }
 
 private:
-    void run()
+    void restore()
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        if (m_wake.wait_for(lock, std::chrono::seconds(20), [this] { return m_stopped; }))
-            return;
-        m_fired = true;
-        while (!m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stopped; })) {
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+            m_saved = -1;
         }
     }
-
-    QByteArray m_path;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    bool m_stopped = false;
-    bool m_fired = false;
-    std::thread m_thread;
+    QTemporaryFile m_file;
+    int m_saved = -1;
 };
+
+// The peak resident memory of this process (VmHWM), in kB, and setting it
+// back to the memory resident now, as Linux allows through clear_refs.
+long peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+bool resetPeak()
+{
+    // What earlier tests freed goes back to the system first, so that it is
+    // not reused unseen.
+    malloc_trim(0);
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1 && refs.flush();
+}
 
 // Lowers the largest file this process may write, as a full disk would
 // stop a write; SIGXFSZ is ignored so the write fails instead of the process.
@@ -662,6 +675,168 @@ private Q_SLOTS:
         verifyAppFollowsControls();
         app->AppClose();
         QCOMPARE(readFile(path()), first);
+    }
+
+    // ---- lines longer than their control holds ------------------------------------
+
+    // A field takes as many UTF-16 units as its maximum length, cut between
+    // characters, and the next line is read where it starts; the quit writes
+    // what the field shows. The first field's limit is lowered to 10 so that
+    // short lines reach it: a line beyond 4 bytes a unit of the limit is cut
+    // while it is read, a shorter one after decoding.
+    void longFieldLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("shown");
+        const QByteArray pkg("\xf0\x9f\x93\xa6");   // 📦, two UTF-16 units
+        const QString p = QString::fromUtf8(pkg);
+        QTest::newRow("exactly the limit") << QByteArray("abcdefghij") << QStringLiteral("abcdefghij");
+        QTest::newRow("two over") << QByteArray("abcdefghijkl") << QStringLiteral("abcdefghij");
+        QTest::newRow("the limit, ended by \\r\\n") << QByteArray("abcdefghij\r") << QStringLiteral("abcdefghij");
+        QTest::newRow("two-byte letters, cut while read")
+            << QByteArray("\xc5\x91").repeated(30) << QString(10, QChar(0x151));
+        QTest::newRow("a pair across the limit") << "abcdefghi" + pkg + "z" << QStringLiteral("abcdefghi");
+        QTest::newRow("a pair at the limit's end") << "abcdefgh" + pkg + "z" << QStringLiteral("abcdefgh") + p;
+        QTest::newRow("pairs only, cut while read") << pkg.repeated(30) << p.repeated(5);
+        QTest::newRow("invalid bytes at the limit")
+            << QByteArray("abcdefgh\xff\xfe\xfd") << QStringLiteral("abcdefgh\ufffd\ufffd");
+        QTest::newRow("the read stops inside a character")
+            << QByteArray(43, 'a') + pkg + QByteArray(10, 'b') << QString(10, QLatin1Char('a'));
+        QTest::newRow("10 MB") << QByteArray(10 << 20, 'x') << QString(10, QLatin1Char('x'));
+    }
+
+    void longFieldLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, shown);
+        WinApp *w = WinApp::instance();
+        w->field("TextField1")->setMaxLength(10);
+        writeFile(path(), edited(designFile(), {{23, line}, {24, "the next line"}}));
+        App *app = App::instance();
+        app->AppOpen();
+        QCOMPARE(w->field("TextField1")->text(), shown);
+        QCOMPARE(app->tf[0], shown);
+        QCOMPARE(app->tf[1], QStringLiteral("the next line"));
+        app->AppClose();
+        const QList<QByteArray> lines = linesOf(readFile(path()));
+        QCOMPARE(lines.size(), kLines);
+        QCOMPARE(lines.at(22), shown.toUtf8());
+        QCOMPARE(lines.at(23), QByteArray("the next line"));
+    }
+
+    // A number line is read up to 64 characters, room for any 32-bit number
+    // and blanks around it; a longer line is no number, and the list keeps
+    // its design row (PopupMenu4, line 9: row 5) however the line goes on. A
+    // long run of digits is never cut down to a number that fits.
+    void longNumberLine_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("row");
+        QTest::newRow("blanks around") << QByteArray("   2   ") << 2;
+        QTest::newRow("64 characters") << QByteArray(62, ' ') + "02" << 2;
+        QTest::newRow("65 characters") << QByteArray(63, ' ') + "02" << 5;
+        QTest::newRow("beyond 32 bits") << QByteArray("2") + QByteArray(10, '0') << 5;
+        QTest::newRow("10 MB of digits") << QByteArray(10 << 20, '2') << 5;
+        QTest::newRow("10 MB of zeros before a 2") << QByteArray(10 << 20, '0') + "2" << 5;
+    }
+
+    void longNumberLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, row);
+        writeFile(path(), edited(designFile(), {{9, line}, {10, "1"}}));
+        App *app = App::instance();
+        app->AppOpen();
+        QCOMPARE(WinApp::instance()->list("PopupMenu4")->currentIndex(), row);
+        QCOMPARE(int(app->pp[3]), row);
+        QCOMPARE(int(app->pp[4]), 1);
+    }
+
+    // A 200 MB line where the first field's text goes costs no more memory
+    // than a whole file: it used to take three times its size. The field
+    // holds its 32,767 units as far as they end between characters (here two
+    // letters and then characters of two units each: 32,766), the lines
+    // after it are read, and the quit writes the file anew, as small as the
+    // state it holds.
+    void hugeLineCostsNoMoreMemoryThanAWholeFile()
+    {
+        const QByteArray pkg("\xf0\x9f\x93\xa6");
+        const qint64 repeats = 50 << 20;   // 200 MB of them
+        {
+            const QList<QByteArray> design = linesOf(edited(designFile(false), {{5, "3"}, {24, "after the long line"}}));
+            QFile f(path());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (int i = 0; i < 22; ++i)
+                f.write(design.at(i) + '\n');
+            f.write("ab");
+            const QByteArray chunk = pkg.repeated(1 << 18);   // 1 MB
+            for (qint64 done = 0; done < repeats; done += 1 << 18)
+                QCOMPARE(f.write(chunk), chunk.size());
+            f.write("\n");
+            for (int i = 23; i < kLines; ++i)
+                f.write(design.at(i) + '\n');
+        }
+        QVERIFY(QFileInfo(path()).size() > 200 << 20);
+
+        // The window the file is read into is there before the count starts.
+        WinApp *w = WinApp::instance();
+        App *app = App::instance();
+        const bool counted = resetPeak();
+        const long before = peakKb();
+        app->AppOpen();
+        const long grown = peakKb() - before;
+        if (counted && before >= 0) {
+            qInfo("the peak memory grew by %ld kB reading a line of %lld MB", grown, (repeats * 4) >> 20);
+            QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("the peak memory grew by %1 kB").arg(grown)));
+        }
+
+        const QString text = w->field("TextField1")->text();
+        QCOMPARE(text.size(), 32766);
+        QCOMPARE(text, QStringLiteral("ab") + QString::fromUtf8(pkg).repeated(16382));
+        QCOMPARE(app->tf[0], text);
+        QCOMPARE(app->tf[1], QStringLiteral("after the long line"));
+        QCOMPARE(int(app->ppage), 3);
+        QCOMPARE(app->phlp, false);
+
+        app->AppClose();
+        const QByteArray written = readFile(path());
+        QCOMPARE(written.size(), designFile(false).size() + text.toUtf8().size() + 19);
+        const QList<QByteArray> lines = linesOf(written);
+        QCOMPARE(lines.size(), kLines);
+        QCOMPARE(lines.at(4), QByteArray("3"));
+        QCOMPARE(lines.at(22), text.toUtf8());
+        QCOMPARE(lines.at(23), QByteArray("after the long line"));
+        QCOMPARE(lines.at(72), QByteArray("0"));
+
+        if (!counted || before < 0)
+            QSKIP("the peak memory of this process cannot be measured here");
+    }
+
+    // A file that gives a read error is not taken in part, and the quit
+    // leaves it alone, saying why: /proc/self/mem is a regular file whose
+    // first bytes are no memory of the process, so reading them fails.
+    void readErrorLeavesTheFileAlone()
+    {
+        QTemporaryDir tmp;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(tmp.path()));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path()));
+        App *app = App::instance();
+        StderrCapture err;
+        app->AppOpen();
+        QCOMPARE(app->pwt, WinApp::instance()->Top());
+        QCOMPARE(int(app->pp[3]), kDesignRows[3]);
+        QCOMPARE(app->phlp, true);
+        app->tf[0] = QStringLiteral("would replace what the file holds");
+        app->AppClose();
+        const QString reason = QString::fromLocal8Bit(std::strerror(EIO));
+        const QStringList said = err.text().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(said, (QStringList{
+            QStringLiteral("Pravento: settings not read from \"%1\": %2").arg(path(), reason),
+            QStringLiteral("Pravento: settings not saved to \"%1\": left as it was, since it could not be read at the start (%2)")
+                .arg(path(), reason)}));
+        QCOMPARE(QFileInfo(path()).symLinkTarget(), QStringLiteral("/proc/self/mem"));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList{"Pravento prefs"});
     }
 
     // ---- the remembered position ------------------------------------------------------

@@ -2,6 +2,7 @@
 // bar, window creation, page switching, pictures.
 #include "testmain.h"
 
+#include "PipeWatchdog.h"
 #include "app/MenuBar1.h"
 #include "app/PictureArea.h"
 #include "app/Pictures.h"
@@ -28,6 +29,8 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -328,12 +331,34 @@ private Q_SLOTS:
         auto *canvas = static_cast<PictureArea *>(WinApp::instance()->control("Canvas2"));
         QVERIFY(!canvas->backdrop().isNull());
 
-        // nevjegy, in a folder of the test's own: missing, then damaged, then
-        // put in place.
+        // nevjegy, in a folder of the test's own: missing, then no file
+        // but something else at its path, then damaged, then put in place.
         QTemporaryDir tmp;
         setResourcesFolder(tmp.path());
         const QString path = QDir(tmp.path()).filePath("nevjegy.jpg");
+        const QByteArray at = QFile::encodeName(path);
+        const QByteArray pipe = QFile::encodeName(QDir(tmp.path()).filePath("pipe"));
         QVERIFY(picture(Picture::nevjegy).isNull());
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        for (const char *kind : {"pipe", "link to a pipe", "folder", "device"}) {
+            const QByteArray k(kind);
+            if (k == "pipe")
+                QCOMPARE(mkfifo(at.constData(), 0600), 0);
+            else if (k == "link to a pipe")
+                QCOMPARE(symlink("pipe", at.constData()), 0);
+            else if (k == "folder")
+                QCOMPARE(mkdir(at.constData(), 0700), 0);
+            else if (mknod(at.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)   // a zero device of our own
+                continue;   // no device node can be made here
+            {
+                // A reader of a pipe would wait for a writer: the watchdog
+                // ends such a wait after 20 s, so it fails rather than hangs.
+                PipeWatchdog watchdog(path);
+                QVERIFY2(picture(Picture::nevjegy).isNull(), kind);
+                QVERIFY2(!watchdog.stop(), qPrintable(k + ": the picture's load waited for a writer"));
+            }
+            QVERIFY(QDir().remove(path) || QDir().rmdir(path));
+        }
         {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));

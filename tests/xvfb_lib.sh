@@ -38,3 +38,41 @@ quit_with_shortcut() {
   done
   return 1
 }
+
+# Clicks at a point of the main window's content (x, y from its top left
+# corner, below the menu bar; the content is 780 high while the help box is
+# shown, as on a first start).
+click_in_content() {
+  local window=$1 x=$2 y=$3
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove "$((X + x))" "$((Y + HEIGHT - 780 + y))" click 1
+}
+
+# Clicks the first page's first field (TextField1, at 462,92 and 100 x 22 in
+# the window's content) and types the text into it.
+type_into_first_field() {
+  focus_window "$1"
+  sleep 0.5
+  click_in_content "$1" 512 103
+  sleep 0.3
+  xdotool type --delay 30 "$2"
+  sleep 0.5
+}
+
+# Where permissions matter the program runs as the unprivileged user nobody
+# (65534): the tests run as root, who may read any file. Makes the user a
+# home and an X authority of its own in the folder given (the display's
+# cookie, when the server asks for one) and sets the array nobody, the
+# command prefix that runs a program as that user.
+prepare_nobody() {
+  local dir=$1
+  mkdir -p "$dir/home"
+  local auth=$dir/Xauthority
+  : >"$auth"
+  if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then
+    xauth -f "$XAUTHORITY" nextract - "$DISPLAY" | xauth -q -f "$auth" nmerge -
+  fi
+  chmod 600 "$auth"
+  chown -R 65534:65534 "$dir"
+  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$dir/home" XAUTHORITY="$auth")
+}

@@ -9,6 +9,7 @@
 
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <cstdlib>
 
 namespace {
 App *g_app = nullptr;
@@ -24,6 +25,22 @@ void installQtTranslation(QCoreApplication *app)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+// Whether the settings are still to be saved should the program end by
+// exit() rather than through its quit: set once the start-up restore has
+// finished (an end before it must not write the defaults over the user's
+// file), cleared by the quit's own save (one save a run).
+bool g_saveAtExit = false;
+
+// When the display connection is lost (the X server ends under the
+// program), Qt calls exit(1) from within the event loop: the quit and its
+// save never come. exit() runs this, while App still lives on main()'s
+// stack. It touches App's fields and the file only, no window.
+void saveAtExit()
+{
+    if (g_app && g_saveAtExit)
+        g_app->Event_Close();
 }
 }
 
@@ -45,6 +62,7 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App()
 {
+    g_saveAtExit = false;
     WinApp::destroyInstance();
     g_app = nullptr;
 }
@@ -59,6 +77,8 @@ int App::run()
     installQuitSignals(this);
     WinStart::instance();
     Event_Open();
+    static const bool registered = std::atexit(saveAtExit) == 0;
+    g_saveAtExit = registered;
     return exec();
 }
 
@@ -69,5 +89,6 @@ void App::Event_Open()
 
 void App::Event_Close()
 {
+    g_saveAtExit = false;
     AppClose();
 }

@@ -60,4 +60,13 @@ public:
 private:
     void addMenuHandlers();
     bool showPage(int page);
+
+    // The settings file that was there at the start of the run but could
+    // not be read (no permission, a read error), and why: the quit leaves
+    // it as it is. Empty when it was read or was missing.
+    struct UnreadFile {
+        QString path;
+        QString reason;
+    };
+    UnreadFile m_unreadSettings;
 };

@@ -1,8 +1,11 @@
 #include "app/Pictures.h"
+#include "files/RegularFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
 QString &folderOverride()
@@ -48,9 +51,19 @@ QPixmap picture(Picture which)
     const QString folder = resourcesFolder();
     if (folder.isEmpty())
         return {};
-    QPixmap loaded;
-    // Decode by content, not by name, so a damaged file is simply no picture.
-    if (loaded.load(QDir(folder).filePath(QString::fromLatin1(k.file))))
+    // Only a regular file is a picture: a named pipe there would hold the
+    // paint that asks for the picture until some program wrote to it, and
+    // the program could not even quit. Anything else counts as a missing
+    // file, and is tried again at the next call.
+    QFile file;
+    if (openRegularFile(file, QDir(folder).filePath(QString::fromLatin1(k.file))).outcome
+        != OpenOutcome::Opened)
+        return {};
+    // Decoded from the file just opened, never from the path again; by
+    // content, not by name, so a damaged file is simply no picture.
+    QImageReader reader(&file);
+    const QPixmap loaded = QPixmap::fromImageReader(&reader);
+    if (!loaded.isNull())
         k.pixmap = loaded;
     return k.pixmap;
 }

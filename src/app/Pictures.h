@@ -9,7 +9,8 @@ enum class Picture { logo, nevjegy, raklap, roll };
 
 // The picture, loaded on first use from its file in the resources folder and
 // kept for the rest of the run. A missing or unreadable file gives a null
-// pixmap and is tried again at the next call.
+// pixmap and is tried again at the next call; so does anything at the path
+// that is no regular file (links followed): a named pipe, a device, a folder.
 QPixmap picture(Picture which);
 
 // The same as a getter of its own, for a picture area that asks later.

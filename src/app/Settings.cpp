@@ -6,6 +6,7 @@
 // handling stores it back into App exactly as a user's change would; App
 // itself takes only the help state.
 #include "app/App.h"
+#include "files/RegularFile.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QComboBox>
@@ -23,12 +24,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -144,44 +144,6 @@ QString errnoText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Opens the settings file for reading when the path leads, links followed,
-// to a regular file. Anything else there is left unread: a named pipe would
-// hold the start until some program wrote to it, and a device or a socket is
-// no settings file. The decision is made on the opened descriptor, so nothing
-// swapped in after a check is read; the check before opening keeps devices
-// from being opened at all, as opening some of them does something.
-bool openRegularFile(QFile &file, const QString &path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0) {
-        if (errno != ENOENT)
-            report(QStringLiteral("settings not read from"), path, errnoText(errno));
-        return false;   // no file: the defaults stand
-    }
-    const auto notRegular = [&] {
-        report(QStringLiteral("settings not read from"), path, QStringLiteral("not a regular file"));
-        return false;
-    };
-    if (!S_ISREG(st.st_mode))
-        return notRegular();
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        report(QStringLiteral("settings not read from"), path, errnoText(errno));
-        return false;
-    }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return notRegular();
-    }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        report(QStringLiteral("settings not read from"), path, file.errorString());
-        return false;
-    }
-    return true;
-}
-
 // Whether the settings file may be written at the path: where nothing is
 // yet, where a link leads to nothing yet (QSaveFile then writes the file
 // where the link leads, and the link stays), or where the path leads, links
@@ -202,12 +164,26 @@ bool mayWrite(const QString &path)
     return false;
 }
 
+// The longest number line that is read: a 32-bit number with its sign is
+// 11 characters, the rest is room for blanks around it. A longer line is no
+// number, whatever it holds: a long run of digits is never cut down to a
+// number that fits.
+constexpr int kNumberLineLength = 64;
+
+// A line of the file as far as its control can take it.
+struct Line {
+    QString text;
+    bool whole = true;   // false when the line in the file went on beyond text
+};
+
 // The number a number line holds, or nothing when the line is no whole
 // decimal number within 32 bits. Blanks around it are allowed, as a hand
 // edit may leave them; an empty line is 0.
-std::optional<int32_t> numberIn(const QString &line)
+std::optional<int32_t> numberIn(const Line &line)
 {
-    const QString s = line.trimmed();
+    if (!line.whole)
+        return std::nullopt;
+    const QString s = line.text.trimmed();
     if (s.isEmpty())
         return 0;
     int i = 0;
@@ -245,27 +221,115 @@ QString asOneLine(const QString &text)
     return s;
 }
 
-// Reads the file's lines; a file that ends early goes on with empty lines.
-// A line ended by "\r\n" (a file edited elsewhere) loses the "\r" too.
-QStringList readLines(QFile &file)
+// How much of each line its control can take, in UTF-16 units (the length
+// of a QString): a field's text as much as the field holds (QLineEdit's
+// maxLength), a number line kNumberLineLength, a reserved line nothing.
+std::vector<int> lineLimits(WinApp *w)
 {
-    QStringList lines;
-    while (lines.size() < kLines && !file.atEnd()) {
-        QByteArray line = file.readLine();
-        if (line.isEmpty() && file.error() != QFileDevice::NoError)
-            break;
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(QString::fromUtf8(line));
+    std::vector<int> limits;
+    for (const FileLine &l : kFileLines) {
+        for (int k = 0; k < l.count; ++k) {
+            switch (l.holds) {
+            case Holds::Reserved: limits.push_back(0); break;
+            case Holds::FieldText: limits.push_back(w->field(controlName(l, k))->maxLength()); break;
+            default: limits.push_back(kNumberLineLength); break;
+            }
+        }
     }
-    while (lines.size() < kLines)
-        lines.append(QString());
+    return limits;
+}
+
+// Splits a file into lines, keeping of each no more than asked: the rest of
+// a longer line is read past in chunks and dropped.
+class LineReader
+{
+public:
+    explicit LineReader(QFile &file) : m_file(file) {}
+
+    // The next line without its "\n", at most `keep` bytes of it; `cut`
+    // tells whether the line went on. Nothing at the end of the file or on a
+    // read error (failed() tells which).
+    std::optional<QByteArray> next(qsizetype keep, bool &cut)
+    {
+        QByteArray line;
+        cut = false;
+        bool any = false;
+        for (;;) {
+            if (m_at == m_have && !fill())
+                return any ? std::optional<QByteArray>(line) : std::nullopt;
+            any = true;
+            const char *start = m_chunk.data() + m_at;
+            const auto *end = static_cast<const char *>(std::memchr(start, '\n', size_t(m_have - m_at)));
+            const qsizetype length = end ? end - start : m_have - m_at;
+            const qsizetype taken = std::min(length, keep - line.size());
+            line.append(start, taken);
+            cut = cut || taken < length;
+            m_at += length + (end ? 1 : 0);
+            if (end)
+                return line;
+        }
+    }
+
+    bool failed() const { return m_failed; }
+
+private:
+    bool fill()
+    {
+        if (m_failed)
+            return false;
+        const qint64 n = m_file.read(m_chunk.data(), qint64(m_chunk.size()));
+        if (n < 0)
+            m_failed = true;
+        m_at = 0;
+        m_have = std::max<qint64>(n, 0);
+        return n > 0;
+    }
+
+    QFile &m_file;
+    std::vector<char> m_chunk = std::vector<char>(64 * 1024);
+    qsizetype m_at = 0, m_have = 0;
+    bool m_failed = false;
+};
+
+// Reads the file's lines, each only as far as its control can take it, so a
+// damaged file of any size costs no more memory than a whole one. A file
+// that ends early goes on with empty lines. A line ended by "\r\n" (a file
+// edited elsewhere) loses the "\r" too. Nothing on a read error.
+std::optional<std::vector<Line>> readLines(QFile &file, const std::vector<int> &limits)
+{
+    LineReader reader(file);
+    std::vector<Line> lines;
+    for (const int limit : limits) {
+        // UTF-8 spends at most four bytes on a UTF-16 unit (a character
+        // beyond the first 65,536 is four bytes for two units; each byte of
+        // an invalid sequence decodes to one replacement character). Of
+        // 4 x (limit + 1) bytes only a sequence that starts in the last
+        // three can be cut short, and the bytes before it decode to at
+        // least limit + 1 units, exactly as in the whole line.
+        bool cut = false;
+        std::optional<QByteArray> bytes = reader.next(4 * (qsizetype(limit) + 1), cut);
+        if (!bytes)
+            break;
+        if (!cut && bytes->endsWith('\r'))
+            bytes->chop(1);
+        Line line{QString::fromUtf8(*bytes), !cut};
+        if (line.text.size() > limit) {
+            // Cut between characters, never between the two halves of one.
+            qsizetype keep = limit;
+            if (keep > 0 && line.text.at(keep - 1).isHighSurrogate())
+                --keep;
+            line.text.truncate(keep);
+            line.whole = false;
+        }
+        lines.push_back(std::move(line));
+    }
+    if (reader.failed())
+        return std::nullopt;
+    lines.resize(limits.size());
     return lines;
 }
 
-void setListRow(QComboBox *list, const QString &line)
+void setListRow(QComboBox *list, const Line &line)
 {
     if (!list)
         return;
@@ -320,19 +384,43 @@ void App::AppOpen()
         }
     }
 
+    m_unreadSettings = {};
     const QString path = settingsPath();
-    QFile file;
-    if (path.isEmpty() || !openRegularFile(file, path))
+    if (path.isEmpty())
         return;
-    const QStringList lines = readLines(file);
+    QFile file;
+    const OpenResult opened = openRegularFile(file, path);
+    switch (opened.outcome) {
+    case OpenOutcome::Opened:
+        break;
+    case OpenOutcome::Missing:
+        return;   // no file yet: the defaults stand, and the quit writes one
+    case OpenOutcome::NotRegular:
+        // Left alone: the quit finds it is no regular file either.
+        report(QStringLiteral("settings not read from"), path, opened.reason);
+        return;
+    case OpenOutcome::Failed:
+        report(QStringLiteral("settings not read from"), path, opened.reason);
+        m_unreadSettings = {path, opened.reason};
+        return;
+    }
+    // A file that cannot be read to its end is not taken in part either: the
+    // run starts as with no file, and the quit leaves the file as it is.
+    const std::optional<std::vector<Line>> read = readLines(file, lineLimits(w));
+    if (!read) {
+        report(QStringLiteral("settings not read from"), path, file.errorString());
+        m_unreadSettings = {path, file.errorString()};
+        return;
+    }
     file.close();
+    const std::vector<Line> &lines = *read;
 
     // The position first, its two lines together: it is taken only where the
     // window's title strip lands on a screen. Setting top and left raises the
     // moved event, which stores them in App (setTop/setLeft do so while the
     // window is hidden).
-    const std::optional<int32_t> top = numberIn(lines.at(lineOf(Holds::Top) - 1));
-    const std::optional<int32_t> left = numberIn(lines.at(lineOf(Holds::Left) - 1));
+    const std::optional<int32_t> top = numberIn(lines.at(size_t(lineOf(Holds::Top) - 1)));
+    const std::optional<int32_t> left = numberIn(lines.at(size_t(lineOf(Holds::Left) - 1)));
     if ((top || left)
         && titleStripOnSomeScreen(left.value_or(w->Left()), top.value_or(w->Top()),
                                   w->frameGeometry().width())) {
@@ -346,7 +434,7 @@ void App::AppOpen()
     // event stores it in App before the next line is read.
     for (const FileLine &l : kFileLines) {
         for (int k = 0; k < l.count; ++k) {
-            const QString &line = lines.at(l.first - 1 + k);
+            const Line &line = lines.at(size_t(l.first - 1 + k));
             const QString name = controlName(l, k);
             switch (l.holds) {
             case Holds::Top:
@@ -365,12 +453,12 @@ void App::AppOpen()
                 break;
             case Holds::FieldText:
                 if (QLineEdit *f = w->field(name))
-                    f->setText(line);
+                    f->setText(line.text);
                 break;
             case Holds::HelpShown:
                 // Only the flag: the layout follows when the splash window's
                 // timer shows the main window.
-                if (line == QLatin1String("0"))
+                if (line.text == QLatin1String("0"))
                     phlp = false;
                 break;
             }
@@ -401,7 +489,18 @@ void App::AppClose()
     }
 
     const QString path = settingsPath();
-    if (path.isEmpty() || !mayWrite(path))
+    if (path.isEmpty())
+        return;
+    // A file that was there at the start but could not be read holds the
+    // user's settings, which this run never saw: replacing it with the
+    // defaults and this run's changes would lose them.
+    if (path == m_unreadSettings.path) {
+        report(QStringLiteral("settings not saved to"), path,
+               QStringLiteral("left as it was, since it could not be read at the start (%1)")
+                   .arg(m_unreadSettings.reason));
+        return;
+    }
+    if (!mayWrite(path))
         return;
     // Written beside the old file and renamed over it: a failed write (full
     // disk, no permission, a file-size limit, a crash) leaves the previous

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# The real program when its display goes away: the X server ends under it
+# (killed, as when it crashes) after a text was typed into the first field.
+# Qt then ends the program with "The X11 connection broke" and status 1,
+# without the quit; the settings file must still be written.
+#   - typed: a settings file of a last run holds a text in the second field;
+#     afterwards the file holds the typed text in the first and that one;
+#   - unreadable: the program runs as an unprivileged user whose settings
+#     file has mode 200: it is left as it was, and standard error says why.
+# Each case starts an X server of its own (Xvfb, at the first free display
+# from 191 on), and kills it.
+# usage: display_lost.sh <pravento> <folder for the cases>
+set -u
+exe=$1
+base=$2
+# The servers started here ask for no authority.
+unset XAUTHORITY
+. "$(dirname "$0")/xvfb_lib.sh"
+
+failures=0
+fail() {
+  echo "FAIL $name: $*"
+  failures=$((failures + 1))
+}
+
+# Starts Xvfb at the first free display from 191 on, as xvfb-run -a does,
+# and waits until it takes clients. Sets xpid and DISPLAY.
+start_x() {
+  local n
+  for n in $(seq 191 240); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$base/$name.xvfb" 2>&1 &
+    xpid=$!
+    export DISPLAY=:$n
+    for _ in $(seq 1 100); do
+      kill -0 "$xpid" 2>/dev/null || break
+      if xdotool getdisplaygeometry >/dev/null 2>&1; then
+        # Still ours: a server that found the display taken has ended.
+        sleep 0.2
+        kill -0 "$xpid" 2>/dev/null && return 0
+        break
+      fi
+      sleep 0.1
+    done
+    kill "$xpid" 2>/dev/null
+    wait "$xpid" 2>/dev/null
+  done
+  return 1
+}
+
+# Kills the X server as a crash would, and clears the lock file and the
+# socket that it leaves behind.
+crash_x() {
+  kill -KILL "$xpid"
+  wait "$xpid" 2>/dev/null
+  rm -f "/tmp/.X${DISPLAY#:}-lock" "/tmp/.X11-unix/X${DISPLAY#:}"
+}
+
+# Starts the program (the arguments, if any, are a command that runs it),
+# types into its first field, kills the X server, and waits for the program's
+# end, at most 20 s. Sets rc; returns 1 when a step did not come through.
+type_and_crash() {
+  local text=$1
+  shift
+  if ! start_x; then
+    fail "no X server could be started"
+    return 1
+  fi
+  XDG_CONFIG_HOME=$cfg "$@" "$exe" 2>"$err" &
+  pid=$!
+  if ! wait_main_window "$pid"; then
+    fail "the main window did not appear within 30 s"
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    crash_x
+    return 1
+  fi
+  type_into_first_field "$win" "$text"
+  crash_x
+  for _ in $(seq 1 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "still running 20 s after the X server ended"
+    kill -KILL "$pid"
+  fi
+  wait "$pid"
+  rc=$?
+  # Qt's own status for a lost display; a signal would be 128 and more.
+  [ "$rc" -eq 1 ] || fail "exit status $rc"
+  grep -q "The X11 connection broke" "$err" || fail "Qt did not say that the display was lost"
+  # The status says nothing of a sanitizer build's report here: it is 1 too.
+  if grep -q 'Sanitizer' "$err"; then
+    fail "a sanitizer report on standard error"
+    cat "$err"
+  fi
+}
+
+# A settings file of a last run: the design state with a text in the second
+# field.
+last_run() {
+  printf '100\n150\n\n\n0\n0\n0\n0\n5\n5\n5\n'
+  for _ in $(seq 12 21); do printf '0\n'; done
+  printf '2\n\nfrom the last run\n'
+  for _ in $(seq 25 72); do printf '\n'; done
+  printf '1\n'
+}
+
+fresh() {
+  cfg=$base/$name
+  mkdir -p "$cfg"
+  prefs="$cfg/Pravento prefs"
+  err=$cfg.stderr
+}
+
+rm -rf "$base"
+mkdir -p "$base"
+
+name=typed
+fresh
+last_run >"$prefs"
+if type_and_crash "typed before the display went"; then
+  [ "$(wc -l <"$prefs")" -eq 73 ] || fail "the settings file does not have 73 lines"
+  [ "$(sed -n 23p "$prefs")" = "typed before the display went" ] ||
+    fail "line 23 is \"$(sed -n 23p "$prefs")\", not the typed text"
+  [ "$(sed -n 24p "$prefs")" = "from the last run" ] ||
+    fail "line 24 is \"$(sed -n 24p "$prefs")\", not the restored text"
+  left=$(ls -A "$cfg")
+  [ "$left" = "Pravento prefs" ] || fail "files beside the settings file: $left"
+fi
+
+name=unreadable
+fresh
+prepare_nobody "$base/nobody"
+last_run >"$prefs"
+chmod 200 "$prefs"
+chown 65534:65534 "$cfg" "$prefs"
+cp -a "$prefs" "$cfg.old"
+before=$(stat -c '%i %a %U %s %Y' "$prefs")
+if type_and_crash "never saved" "${nobody[@]}"; then
+  [ "$(stat -c '%i %a %U %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced or changed"
+  cmp -s "$prefs" "$cfg.old" || fail "the settings file's content changed"
+  grep -qF "Pravento: settings not saved to \"$prefs\": left as it was, since it could not be read at the start (Permission denied)" "$err" ||
+    { fail "standard error does not say why the file was left alone"; cat "$err"; }
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failures"
+  exit 1
+fi
+echo "all cases passed"

@@ -1,0 +1,149 @@
+// The save for an end by exit(): when the display connection is lost, Qt
+// ends the program with exit(1) from within the event loop, and the settings
+// are saved on the way out (the real program under a dying X server is
+// tests/display_lost.sh). Here, in child processes of this test that start
+// up as the program does (App::run), the two rules around that save:
+//   - an exit during the start-up restore writes nothing: the user's file
+//     stays as it was, not replaced by a half-restored state;
+//   - the quit's own save is the run's only one: an exit after it does not
+//     save again.
+#include "testmain.h"
+
+#include "app/MenuBar1.h"
+#include "mainwindow/layout/WinApp.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+const char kMode[] = "PRAVENTO_EXIT_CHILD";
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A settings file of a last run: the design state, a text in the first two
+// fields, the third page.
+QByteArray lastRun()
+{
+    QByteArray b = "100\n150\n\n\n2\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n";
+    b += "from the last run\nsecond field\n";
+    for (int line = 25; line <= 72; ++line)
+        b += '\n';
+    b += "1\n";
+    return b;
+}
+}
+
+class TestSaveAtExit : public QObject
+{
+    Q_OBJECT
+
+    // Runs this test function again in a child process with a settings
+    // folder of its own; returns the child's exit status and what it wrote.
+    int runChild(const QString &function, const QString &config, QByteArray *out = nullptr)
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kMode), function);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {"-platform", "offscreen", function});
+        if (!child.waitForFinished(60000)) {
+            child.kill();
+            child.waitForFinished();
+            return -1;
+        }
+        if (out)
+            *out = child.readAllStandardOutput();
+        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    }
+
+    static bool inChild(const char *function) { return qgetenv(kMode) == function; }
+
+private Q_SLOTS:
+    void exitDuringTheRestoreWritesNothing()
+    {
+        if (inChild("exitDuringTheRestoreWritesNothing")) {
+            // The restore sets the first field from line 23; the end comes
+            // right then, with the lines after it not yet restored.
+            WinApp *w = WinApp::instance();
+            connect(w->field(QStringLiteral("TextField1")), &QLineEdit::textChanged, [](const QString &text) {
+                if (text == QLatin1String("from the last run"))
+                    std::exit(1);
+            });
+            App::instance()->run();
+            std::fputs("the restore did not reach the first field\n", stderr);
+            std::_Exit(3);
+        }
+        QTemporaryDir config;
+        const QString path = QDir(config.path()).filePath(QStringLiteral("Pravento prefs"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(lastRun());
+        }
+        const ino_t inode = inodeOf(path);
+        QCOMPARE(runChild(QStringLiteral("exitDuringTheRestoreWritesNothing"), config.path()), 1);
+        QCOMPARE(readFile(path), lastRun());
+        QCOMPARE(inodeOf(path), inode);
+    }
+
+    void theQuitSavesOnce()
+    {
+        if (inChild("theQuitSavesOnce")) {
+            App *app = App::instance();
+            // Connected after App's own: runs once the quit has saved.
+            connect(app, &QCoreApplication::aboutToQuit, [] {
+                std::printf("saved as inode %llu\n", static_cast<unsigned long long>(inodeOf(App::settingsPath())));
+                std::fflush(stdout);
+            });
+            QTimer::singleShot(0, app, [] {
+                WinApp::instance()->field(QStringLiteral("TextField1"))->setText(QStringLiteral("typed"));
+                MenuBar1::instance()->item(QStringLiteral("QuitItem"))->trigger();
+            });
+            const int status = app->run();
+            // An end by exit() after the quit, while App still lives.
+            std::exit(status == 0 ? 0 : 3);
+        }
+        QTemporaryDir config;
+        const QString path = QDir(config.path()).filePath(QStringLiteral("Pravento prefs"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(lastRun());
+        }
+        QByteArray said;
+        QCOMPARE(runChild(QStringLiteral("theQuitSavesOnce"), config.path(), &said), 0);
+        // The file the quit wrote is the one that stays.
+        QByteArray saved;
+        for (const QByteArray &line : said.split('\n'))
+            if (line.startsWith("saved as inode "))
+                saved = line;
+        QCOMPARE(saved, QByteArray("saved as inode ") + QByteArray::number(qulonglong(inodeOf(path))));
+        const QList<QByteArray> lines = readFile(path).split('\n');
+        QCOMPARE(lines.value(22), QByteArray("typed"));
+        QCOMPARE(lines.value(23), QByteArray("second field"));
+    }
+};
+
+PRAVENTO_TEST_MAIN(TestSaveAtExit)
+#include "tst_save_at_exit.moc"
