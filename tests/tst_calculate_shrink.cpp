@@ -5,7 +5,7 @@
 // group thousands with a no-break space, written \u00A0 in the texts below.
 #include "testmain.h"
 
-#include "app/Alert.h"
+#include "widgets/Alert.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QComboBox>

@@ -7,8 +7,8 @@
 // theme_xvfb.sh.
 #include "testmain.h"
 
-#include "app/DesignedLook.h"
-#include "app/MenuBar1.h"
+#include "widgets/DesignedLook.h"
+#include "widgets/MenuBar1.h"
 #include "app/WinAbout.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"

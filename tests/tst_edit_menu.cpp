@@ -4,7 +4,7 @@
 // focused nothing happens; the separator is drawn as a line.
 #include "testmain.h"
 
-#include "app/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 #include "app/WinAbout.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"

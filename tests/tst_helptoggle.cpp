@@ -3,7 +3,7 @@
 // by the splash window's timer.
 #include "testmain.h"
 
-#include "app/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"
 

@@ -4,7 +4,7 @@
 // and Qt's own events.
 #include "testmain.h"
 
-#include "app/Alert.h"
+#include "widgets/Alert.h"
 #include "mainwindow/calculations/CalcFrame.h"
 #include "mainwindow/layout/WinApp.h"
 

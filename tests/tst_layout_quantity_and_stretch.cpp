@@ -4,7 +4,7 @@
 // required-input stars, the list rows, the focus order and the grid.
 #include "testmain.h"
 
-#include "app/PictureArea.h"
+#include "widgets/PictureArea.h"
 #include "calc/CalcCommon.h"
 #include "calc/Number.h"
 #include "mainwindow/layout/ControlTable.h"

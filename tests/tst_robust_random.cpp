@@ -23,8 +23,8 @@
 // PRAVENTO_RANDOM_REPLAY=<file> replays a saved action log.
 #include "testmain.h"
 
-#include "app/Alert.h"
-#include "app/MenuBar1.h"
+#include "widgets/Alert.h"
+#include "widgets/MenuBar1.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 //     save again.
 #include "testmain.h"
 
-#include "app/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>

@@ -5,7 +5,7 @@
 
 #include "PipeWatchdog.h"
 
-#include "app/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>

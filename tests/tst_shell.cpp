@@ -3,9 +3,9 @@
 #include "testmain.h"
 
 #include "PipeWatchdog.h"
-#include "app/MenuBar1.h"
-#include "app/PictureArea.h"
-#include "app/Pictures.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/PictureArea.h"
+#include "widgets/Pictures.h"
 #include "app/WinAbout.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"

@@ -4,7 +4,7 @@
 // a few other states (the shrink hood, square metres, the required-field
 // error), and once with the help box hidden. Run it through tools/render.sh.
 #include "app/App.h"
-#include "app/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 #include "app/WinStart.h"
 #include "mainwindow/layout/WinApp.h"
 

@@ -1,7 +1,7 @@
 #include "app/App.h"
 
-#include "app/DesignedLook.h"
-#include "app/MenuBar1.h"
+#include "widgets/DesignedLook.h"
+#include "widgets/MenuBar1.h"
 #include "app/ProgramIcon.h"
 #include "app/QuitSignals.h"
 #include "app/WinStart.h"

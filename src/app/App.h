@@ -1,14 +1,15 @@
 #pragma once
 
+#include "state/AppState.h"
+
 #include <QApplication>
 #include <QString>
-#include <array>
-#include <cstdint>
 
 // The application object: the one instance lives for the whole run and holds
-// the remembered state that the settings file keeps between runs. Everything
-// else reaches it through App::instance().
-class App : public QApplication
+// the remembered state that the settings file keeps between runs (pwt, pwl,
+// ppage, pp, tf, phlp, from AppState). The shell reaches it through
+// App::instance(), the layers below through AppState::instance().
+class App : public QApplication, public AppState
 {
     Q_OBJECT
 public:
@@ -16,18 +17,6 @@ public:
     ~App() override;
 
     static App *instance();
-
-    // Remembered state. Until AppOpen has run these hold zeros, empty texts
-    // and a false help flag; AppOpen sets the defaults, then the controls'
-    // own change handlers store every restored value back here.
-    static constexpr int kLists = 17;    // PopupMenu1..PopupMenu17
-    static constexpr int kFields = 50;   // TextField1..TextField50
-    int32_t pwt = 0;                     // main window top
-    int32_t pwl = 0;                     // main window left
-    std::array<uint8_t, kLists> pp{};    // chosen row of each list (low eight bits)
-    std::array<QString, kFields> tf;     // text of each field
-    uint8_t ppage = 0;               // page shown, 0..6
-    bool phlp = false;               // help box shown
 
     // Start-up after the constructor: the splash window, the open event,
     // then the event loop. Returns the loop's exit status.

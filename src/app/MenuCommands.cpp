@@ -1,6 +1,6 @@
 #include "app/App.h"
 #include "app/EditItems.h"
-#include "app/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 #include "app/WinAbout.h"
 #include "mainwindow/layout/WinApp.h"
 

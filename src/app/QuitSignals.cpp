@@ -1,6 +1,6 @@
 #include "app/QuitSignals.h"
 
-#include "app/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 #include <QAction>
 #include <QCoreApplication>

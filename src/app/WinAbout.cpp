@@ -1,10 +1,10 @@
 #include "app/WinAbout.h"
-#include "app/WindowFrame.h"
+#include "widgets/WindowFrame.h"
 
 #include "app/AboutLinks.h"
-#include "app/MenuBar1.h"
-#include "app/Pictures.h"
-#include "app/PictureArea.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/Pictures.h"
+#include "widgets/PictureArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>

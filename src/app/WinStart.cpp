@@ -1,10 +1,10 @@
 #include "app/WinStart.h"
-#include "app/WindowFrame.h"
+#include "widgets/WindowFrame.h"
 
 #include "app/App.h"
-#include "app/MenuBar1.h"
-#include "app/Pictures.h"
-#include "app/PictureArea.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/Pictures.h"
+#include "widgets/PictureArea.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QCloseEvent>

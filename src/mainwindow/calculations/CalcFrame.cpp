@@ -1,6 +1,6 @@
 #include "mainwindow/calculations/CalcFrame.h"
 
-#include "app/Alert.h"
+#include "widgets/Alert.h"
 #include "calc/Number.h"
 #include "mainwindow/layout/WinApp.h"
 

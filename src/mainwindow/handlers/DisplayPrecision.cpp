@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "state/AppState.h"
 #include "mainwindow/handlers/HandlerTables.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -27,5 +27,5 @@ void WinApp::PopupMenu17_Change()
     const QString pattern = handlers::precisionPattern(row);
     if (!pattern.isEmpty())
         kerekito = pattern;
-    App::instance()->pp[16] = uint8_t(row);
+    AppState::instance()->pp[16] = uint8_t(row);
 }

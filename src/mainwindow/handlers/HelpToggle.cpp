@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "state/AppState.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>
@@ -21,7 +21,7 @@ void setTopEdge(QWidget *w, int top)
 // are content coordinates.
 void WinApp::ShowHideHelp()
 {
-    App *app = App::instance();
+    AppState *app = AppState::instance();
     if (app->phlp) {
         app->phlp = false;
         control(QLatin1String(kHelpLabel))->setVisible(false);

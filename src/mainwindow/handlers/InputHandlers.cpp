@@ -3,7 +3,7 @@
 // over an input shows its help; the wheel steps a list by one row. What each
 // input does is in its page's table; the two lists that rearrange their page
 // have functions of their own below.
-#include "app/App.h"
+#include "state/AppState.h"
 #include "mainwindow/handlers/HandlerTables.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -90,7 +90,7 @@ void arrangePage(WinApp &w, const PageResults &page, int arrangement)
 // The remembered row keeps the low eight bits: no row chosen (-1) is 255.
 void storeListChoice(const WinApp &w, int n)
 {
-    App::instance()->pp[size_t(n - 1)] = uint8_t(w.list(popupMenuName(n))->currentIndex());
+    AppState::instance()->pp[size_t(n - 1)] = uint8_t(w.list(popupMenuName(n))->currentIndex());
 }
 
 } // namespace
@@ -99,7 +99,7 @@ void WinApp::TextFieldN_TextChange(int n)
 {
     emptyStaleResults(*this, textFieldName(n));
     // Stored exactly as typed: the calculations judge the text, not this.
-    App::instance()->tf[size_t(n - 1)] = field(textFieldName(n))->text();
+    AppState::instance()->tf[size_t(n - 1)] = field(textFieldName(n))->text();
 }
 
 void WinApp::TextFieldN_MouseEnter(int n)

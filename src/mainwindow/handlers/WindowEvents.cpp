@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "state/AppState.h"
 #include "mainwindow/handlers/HandlerTables.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -13,8 +13,8 @@ void WinApp::Event_Open()
 
 void WinApp::Event_Moved()
 {
-    App::instance()->pwt = Top();
-    App::instance()->pwl = Left();
+    AppState::instance()->pwt = Top();
+    AppState::instance()->pwl = Left();
 }
 
 void WinApp::Event_Close()
@@ -25,7 +25,7 @@ void WinApp::Event_Close()
 
 void WinApp::PagePanel2_Change()
 {
-    App::instance()->ppage = uint8_t(pagePanel()->currentIndex());
+    AppState::instance()->ppage = uint8_t(pagePanel()->currentIndex());
 }
 
 void WinApp::PushButton1_Action()

@@ -1,11 +1,10 @@
 #include "mainwindow/layout/WinApp.h"
 
-#include "app/App.h"
-#include "app/DesignedLook.h"
-#include "app/WindowFrame.h"
-#include "app/MenuBar1.h"
-#include "app/Pictures.h"
-#include "app/PictureArea.h"
+#include "widgets/DesignedLook.h"
+#include "widgets/WindowFrame.h"
+#include "widgets/MenuBar1.h"
+#include "widgets/Pictures.h"
+#include "widgets/PictureArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SingleWindow.h"
+#include "widgets/SingleWindow.h"
 #include "mainwindow/layout/ControlTable.h"
 
 #include <QColor>

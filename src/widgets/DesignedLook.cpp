@@ -1,4 +1,4 @@
-#include "app/DesignedLook.h"
+#include "widgets/DesignedLook.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "app/WindowFrame.h"
+#include "widgets/WindowFrame.h"
 
-#include "app/MenuBar1.h"
+#include "widgets/MenuBar1.h"
 
 #include <QGuiApplication>
 #include <QMenuBar>

@@ -1,4 +1,4 @@
-#include "app/PictureArea.h"
+#include "widgets/PictureArea.h"
 
 #include <QPainter>
 
