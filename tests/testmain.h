@@ -2,34 +2,44 @@
 
 #include <QtTest>
 
-#ifdef PRAVENTO_CALC_TEST
+// Each folder of tests runs with what its layer of the program has around
+// it, and nothing of the layers above.
+#if defined(PRAVENTO_TESTS_OF_calc)
 
-// Tests of the calculation library alone: no window and no widgets, so a
-// core application is all they run with.
+// The calculation library: no window and no widgets, so a core application
+// is all its tests run with.
 #include <QCoreApplication>
+#define PRAVENTO_TEST_APPLICATION(argc, argv)                                                     \
+    QCoreApplication app(argc, argv)
 
-#define PRAVENTO_TEST_MAIN(TestObject)                                                            \
-    int main(int argc, char **argv)                                                               \
-    {                                                                                             \
-        QCoreApplication app(argc, argv);                                                         \
-        TestObject tc;                                                                            \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                \
-        return QTest::qExec(&tc, argc, argv);                                                     \
-    }
+#elif defined(PRAVENTO_TESTS_OF_mainwindow)
+
+// The main window: a widget application with the remembered state that the
+// handlers write and the look the windows were drawn for, as the
+// application object gives them, but without the shell itself.
+#include "state/AppState.h"
+#include "widgets/DesignedLook.h"
+#include <QApplication>
+#define PRAVENTO_TEST_APPLICATION(argc, argv)                                                     \
+    QApplication app(argc, argv);                                                                 \
+    AppState state;                                                                               \
+    keepDesignedLook()
 
 #else
 
-// Tests run with the real application object, as the program does: App is
-// created first, then the test object runs.
+// The application's shell: the real application object, created first, as
+// the program does.
 #include "app/App.h"
+#define PRAVENTO_TEST_APPLICATION(argc, argv)                                                     \
+    App app(argc, argv)
+
+#endif
 
 #define PRAVENTO_TEST_MAIN(TestObject)                                                            \
     int main(int argc, char **argv)                                                               \
     {                                                                                             \
-        App app(argc, argv);                                                                      \
+        PRAVENTO_TEST_APPLICATION(argc, argv);                                                    \
         TestObject tc;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                \
         return QTest::qExec(&tc, argc, argv);                                                     \
     }
-
-#endif

@@ -7,7 +7,7 @@
 # taken away, must show the plain background there instead: so the first
 # start found the pictures in the prefix, and nowhere else.
 #
-# usage: tests/install.sh <build folder> <pravento_findpicture>
+# usage: tests/app/install.sh <build folder> <pravento_findpicture>
 set -u
 build=$1
 finder=$2

@@ -121,7 +121,7 @@ bool sendWheel(QWidget *target, QPoint angle)
 
 QString remembered(const QString &control)
 {
-    App *app = App::instance();
+    AppState *app = AppState::instance();
     const int n = numberOf(control);
     if (control.startsWith(QLatin1String("TextField")))
         return app->tf[size_t(n - 1)];
@@ -130,7 +130,7 @@ QString remembered(const QString &control)
 
 void setRemembered(const QString &control, const QString &value)
 {
-    App *app = App::instance();
+    AppState *app = AppState::instance();
     const int n = numberOf(control);
     if (control.startsWith(QLatin1String("TextField")))
         app->tf[size_t(n - 1)] = value;
@@ -267,7 +267,7 @@ private Q_SLOTS:
         w = WinApp::instance();
         // The remembered state mirrors a new window, as after a start
         // without a settings file.
-        App *app = App::instance();
+        AppState *app = AppState::instance();
         for (QString &t : app->tf)
             t.clear();
         app->pp = {0, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
@@ -386,8 +386,8 @@ private Q_SLOTS:
     {
         REQUIRE_CONTROLS(w, labelNames(range(209, 212)) + QStringList{"TextField3", "PopupMenu3"});
         fillLabels(w, range(209, 212), QStringLiteral("x"));
-        const auto ppBefore = App::instance()->pp;
-        const auto tfBefore = App::instance()->tf;
+        const auto ppBefore = AppState::instance()->pp;
+        const auto tfBefore = AppState::instance()->tf;
         for (const char *name : {"TextField3", "PopupMenu3"}) {
             QWidget *input = w->control(QString::fromLatin1(name));
             sendEnter(input);
@@ -396,8 +396,8 @@ private Q_SLOTS:
         }
         for (int k : range(209, 212))
             QCOMPARE(label(k)->text(), QStringLiteral("x"));
-        QCOMPARE(App::instance()->pp, ppBefore);
-        QVERIFY(App::instance()->tf == tfBefore);
+        QCOMPARE(AppState::instance()->pp, ppBefore);
+        QVERIFY(AppState::instance()->tf == tfBefore);
     }
 
     // ---- input change rule ----------------------------------------------
@@ -498,14 +498,14 @@ private Q_SLOTS:
             if (secondStageReset) {
                 QCOMPARE(width->text(), QString());
                 QCOMPARE(price->text(), QString());
-                QCOMPARE(App::instance()->tf[48], QString());
-                QCOMPARE(App::instance()->tf[49], QString());
+                QCOMPARE(AppState::instance()->tf[48], QString());
+                QCOMPARE(AppState::instance()->tf[49], QString());
                 QVERIFY(!width->isEnabled());
                 QVERIFY(!price->isEnabled());
                 QVERIFY(!list("PopupMenu16")->isEnabled());
                 // The price unit keeps its row.
                 QCOMPARE(list("PopupMenu16")->currentIndex(), 1);
-                QCOMPARE(App::instance()->pp[15], uint8_t(1));
+                QCOMPARE(AppState::instance()->pp[15], uint8_t(1));
             } else {
                 QVERIFY(width->isEnabled());
                 QVERIFY(price->isEnabled());
@@ -527,16 +527,16 @@ private Q_SLOTS:
         QTest::keyClick(f, Qt::Key_1);
         for (int k : range(162, 170))
             QCOMPARE(label(k)->text(), QString());
-        QCOMPARE(App::instance()->tf[4], QStringLiteral("1"));
+        QCOMPARE(AppState::instance()->tf[4], QStringLiteral("1"));
         fillLabels(w, range(162, 170), QStringLiteral("x"));
         QTest::keyClick(f, Qt::Key_2);
         for (int k : range(162, 170))
             QCOMPARE(label(k)->text(), QString());
-        QCOMPARE(App::instance()->tf[4], QStringLiteral("12"));
+        QCOMPARE(AppState::instance()->tf[4], QStringLiteral("12"));
         // Neither trimmed nor converted: the calculation judges the text.
         for (const QString &text : {QStringLiteral("abc"), QStringLiteral("  12,50 "), QString()}) {
             f->setText(text);
-            QCOMPARE(App::instance()->tf[4], text);
+            QCOMPARE(AppState::instance()->tf[4], text);
         }
     }
 
@@ -575,7 +575,7 @@ private Q_SLOTS:
         const QString old = control.startsWith(QLatin1String("TextField")) ? QStringLiteral("old")
                                                                           : QStringLiteral("77");
         setRemembered(control, old);
-        App::instance()->pp[14] = 77;
+        AppState::instance()->pp[14] = 77;
 
         int resets = 0;
         QStringList resultsThen, captionsThen, stylesThen;
@@ -615,7 +615,7 @@ private Q_SLOTS:
             QCOMPARE(leftThen, 600);
             // The reset seen here is the packaging style's own change handling.
             QCOMPARE(styleRememberedThen, QStringLiteral("77"));
-            QCOMPARE(App::instance()->pp[14], uint8_t(0));
+            QCOMPARE(AppState::instance()->pp[14], uint8_t(0));
         } else {
             QCOMPARE(captionsThen, QStringList(5, QStringLiteral("x")));
         }
@@ -647,7 +647,7 @@ private Q_SLOTS:
                 QCOMPARE(label(relabelled.at(i))->text(), texts.at(i));
             for (int k : range(209, 212))
                 QCOMPARE(label(k)->text(), QString());
-            QCOMPARE(App::instance()->pp[2], uint8_t(unit));
+            QCOMPARE(AppState::instance()->pp[2], uint8_t(unit));
         };
 
         units->setCurrentIndex((unit + 1) % 3);
@@ -671,7 +671,7 @@ private Q_SLOTS:
             QCOMPARE(label(k)->text(), QStringLiteral("?"));
         for (int k : range(209, 212))
             QCOMPARE(label(k)->text(), QString());
-        QCOMPARE(App::instance()->pp[2], uint8_t(255));
+        QCOMPARE(AppState::instance()->pp[2], uint8_t(255));
         // With no unit the width and the price take the path of kg and m.
         fillLabels(w, range(209, 212), QStringLiteral("x"));
         field("TextField4")->setText(QStringLiteral("10"));
@@ -740,8 +740,8 @@ private Q_SLOTS:
         field("TextField50")->setText(QStringLiteral("900"));
         list("PopupMenu16")->setCurrentIndex(1);
         fillLabels(w, range(196, 204), QStringLiteral("x"));
-        App::instance()->pp[13] = 77;
-        App::instance()->pp[14] = 77;
+        AppState::instance()->pp[13] = 77;
+        AppState::instance()->pp[14] = 77;
 
         kinds->setCurrentIndex(kind);
 
@@ -765,11 +765,11 @@ private Q_SLOTS:
         QVERIFY(!field("TextField50")->isEnabled());
         QVERIFY(!list("PopupMenu16")->isEnabled());
         QCOMPARE(list("PopupMenu16")->currentIndex(), 1);
-        QCOMPARE(App::instance()->pp[13], uint8_t(kind));
-        QCOMPARE(App::instance()->pp[14], uint8_t(0));
-        QCOMPARE(App::instance()->pp[15], uint8_t(1));
-        QCOMPARE(App::instance()->tf[48], QString());
-        QCOMPARE(App::instance()->tf[49], QString());
+        QCOMPARE(AppState::instance()->pp[13], uint8_t(kind));
+        QCOMPARE(AppState::instance()->pp[14], uint8_t(0));
+        QCOMPARE(AppState::instance()->pp[15], uint8_t(1));
+        QCOMPARE(AppState::instance()->tf[48], QString());
+        QCOMPARE(AppState::instance()->tf[49], QString());
     }
 
     void filmKindRunAgainRestartsPackagingStyle()
@@ -777,14 +777,14 @@ private Q_SLOTS:
         REQUIRE_CONTROLS(w, seventhPageControls());
         QComboBox *style = list("PopupMenu15");
         style->setCurrentIndex(1);
-        QCOMPARE(App::instance()->pp[14], uint8_t(1));
+        QCOMPARE(AppState::instance()->pp[14], uint8_t(1));
         fillLabels(w, range(196, 204), QStringLiteral("x"));
         // The same film kind once more rebuilds the packaging styles from nothing.
         w->PopupMenuN_Change(14);
         QCOMPARE(style->count(), 2);
         QCOMPARE(style->currentText(), QStringLiteral("Teljes fóliázás"));
         QVERIFY(style->isEnabled());
-        QCOMPARE(App::instance()->pp[14], uint8_t(0));
+        QCOMPARE(AppState::instance()->pp[14], uint8_t(0));
         for (int k = 196; k <= 204; ++k)
             QCOMPARE(label(k)->text(), QString());
     }
@@ -807,8 +807,8 @@ private Q_SLOTS:
         QCOMPARE(label(199)->mapTo(w->contentArea(), QPoint(0, 0)).x(), leftBefore);
         for (int k = 196; k <= 204; ++k)
             QCOMPARE(label(k)->text(), QString());
-        QCOMPARE(App::instance()->pp[13], uint8_t(255));
-        QCOMPARE(App::instance()->pp[14], uint8_t(255));
+        QCOMPARE(AppState::instance()->pp[13], uint8_t(255));
+        QCOMPARE(AppState::instance()->pp[14], uint8_t(255));
     }
 
     // ---- the seventh page's two stages ---------------------------------------
@@ -873,7 +873,7 @@ private Q_SLOTS:
             QVERIFY(label(34)->text().startsWith(QStringLiteral("Hiba!")));
         } else if (event == QLatin1String("TextField49 from code")) {
             field("TextField49")->setText(QStringLiteral("750"));
-            QCOMPARE(App::instance()->tf[48], QStringLiteral("750"));
+            QCOMPARE(AppState::instance()->tf[48], QStringLiteral("750"));
             QCOMPARE(field("TextField49")->text(), QStringLiteral("750"));
         } else if (event == QLatin1String("PopupMenu14 flat")) {
             list("PopupMenu14")->setCurrentIndex(0);
@@ -888,8 +888,8 @@ private Q_SLOTS:
             // The width and price must be entered anew for the new data.
             QCOMPARE(field("TextField49")->text(), QString());
             QCOMPARE(field("TextField50")->text(), QString());
-            QCOMPARE(App::instance()->tf[48], QString());
-            QCOMPARE(App::instance()->tf[49], QString());
+            QCOMPARE(AppState::instance()->tf[48], QString());
+            QCOMPARE(AppState::instance()->tf[49], QString());
         }
     }
 
@@ -908,11 +908,11 @@ private Q_SLOTS:
         for (const auto &v : values)
             field(v[0])->setText(QString::fromLatin1(v[1]));
         for (const auto &v : values)
-            QCOMPARE(App::instance()->tf[size_t(numberOf(QString::fromLatin1(v[0])) - 1)], QString::fromLatin1(v[1]));
-        QCOMPARE(App::instance()->pp[12], uint8_t(3));
-        QCOMPARE(App::instance()->pp[13], uint8_t(1));
-        QCOMPARE(App::instance()->pp[14], uint8_t(0));
-        QCOMPARE(App::instance()->pp[15], uint8_t(1));
+            QCOMPARE(AppState::instance()->tf[size_t(numberOf(QString::fromLatin1(v[0])) - 1)], QString::fromLatin1(v[1]));
+        QCOMPARE(AppState::instance()->pp[12], uint8_t(3));
+        QCOMPARE(AppState::instance()->pp[13], uint8_t(1));
+        QCOMPARE(AppState::instance()->pp[14], uint8_t(0));
+        QCOMPARE(AppState::instance()->pp[15], uint8_t(1));
         QCOMPARE(stageState(w), QStringLiteral("empty"));
         QCOMPARE(field("TextField49")->text(), QStringLiteral("800"));
 

@@ -451,7 +451,7 @@ private Q_SLOTS:
         if (window != QLatin1String("WinApp"))
             w->close();
         QVERIFY(!icon.isNull());
-        QSvgRenderer installed(QFINDTESTDATA("../resources/pravento.svg"));
+        QSvgRenderer installed(QFINDTESTDATA("../../resources/pravento.svg"));
         QVERIFY(installed.isValid());
         for (int size : {16, 32, 48, 64}) {
             QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);

@@ -533,7 +533,7 @@ private Q_SLOTS:
         choose("PopupMenu17", 3);   // a row other than all of them first
         choose("PopupMenu17", row);
         QCOMPARE(w->kerekito, pattern);
-        QCOMPARE(App::instance()->pp[16], uint8_t(row));
+        QCOMPARE(AppState::instance()->pp[16], uint8_t(row));
         press();
         QCOMPARE(text(QStringLiteral("StaticText171")), shown);
     }
@@ -555,7 +555,7 @@ private Q_SLOTS:
         // No row: the format stays, the remembered byte takes -1's low bits.
         choose("PopupMenu17", -1);
         QCOMPARE(w->kerekito, QStringLiteral("-###,###,###,###.000000"));
-        QCOMPARE(App::instance()->pp[16], uint8_t(255));
+        QCOMPARE(AppState::instance()->pp[16], uint8_t(255));
     }
 };
 
