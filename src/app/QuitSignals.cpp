@@ -29,7 +29,7 @@ void onQuitSignal(int signal)
 void quitAsKilepes()
 {
     QAction *quit = MenuBar1::instance()->item(QStringLiteral("QuitItem"));
-    if (quit && quit->isEnabled())
+    if (quit->isEnabled())
         quit->trigger();
     else
         QCoreApplication::quit();

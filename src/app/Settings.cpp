@@ -331,8 +331,6 @@ std::optional<std::vector<Line>> readLines(QFile &file, const std::vector<int> &
 
 void setListRow(QComboBox *list, const Line &line)
 {
-    if (!list)
-        return;
     // A row the list does not have is not taken: the list keeps its design
     // choice, as if the line had not been there.
     const std::optional<int32_t> row = numberIn(line);
@@ -359,17 +357,15 @@ void App::AppOpen()
     // Every line's field of App takes its default.
     for (const FileLine &l : kFileLines) {
         for (int k = 0; k < l.count; ++k) {
-            const ControlRow *design = l.byDefault == Default::DesignChoice || l.byDefault == Default::DesignText
-                                         ? designRow(controlName(l, k).toLatin1().constData())
-                                         : nullptr;
+            const QByteArray name = controlName(l, k).toLatin1();
             int32_t number = 0;
             QString text;
             switch (l.byDefault) {
             case Default::None: break;
             case Default::WindowTop: number = w->Top(); break;
             case Default::WindowLeft: number = w->Left(); break;
-            case Default::DesignChoice: number = design ? design->choice : 0; break;
-            case Default::DesignText: text = design ? QString::fromUtf8(design->text) : QString(); break;
+            case Default::DesignChoice: number = designRow(name.constData()).choice; break;
+            case Default::DesignText: text = QString::fromUtf8(designRow(name.constData()).text); break;
             case Default::Shown: number = 1; break;
             }
             switch (l.holds) {
@@ -441,19 +437,18 @@ void App::AppOpen()
             case Holds::Left:
             case Holds::Reserved:
                 break;
-            case Holds::Page:
-                if (auto *panel = qobject_cast<QStackedWidget *>(w->control(name))) {
-                    const std::optional<int32_t> page = numberIn(line);
-                    if (page && *page >= 0 && *page < panel->count())
-                        panel->setCurrentIndex(*page);
-                }
+            case Holds::Page: {
+                QStackedWidget *panel = w->pagePanel();
+                const std::optional<int32_t> page = numberIn(line);
+                if (page && *page >= 0 && *page < panel->count())
+                    panel->setCurrentIndex(*page);
                 break;
+            }
             case Holds::ListRow:
                 setListRow(w->list(name), line);
                 break;
             case Holds::FieldText:
-                if (QLineEdit *f = w->field(name))
-                    f->setText(line.text);
+                w->field(name)->setText(line.text);
                 break;
             case Holds::HelpShown:
                 // Only the flag: the layout follows when the splash window's

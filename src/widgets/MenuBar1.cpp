@@ -117,7 +117,7 @@ QAction *MenuBar1::item(const QString &name) const
             if (a->objectName() == name)
                 return a;
     }
-    return nullptr;
+    qFatal("The menu bar has no menu or item named \"%s\"", qUtf8Printable(name));
 }
 
 void MenuBar1::attachTo(QMenuBar *bar) const
@@ -128,12 +128,10 @@ void MenuBar1::attachTo(QMenuBar *bar) const
 
 void MenuBar1::setAutoEnable(const QString &name, bool on)
 {
-    if (QAction *a = item(name))
-        a->setEnabled(on);
+    item(name)->setEnabled(on);
 }
 
 bool MenuBar1::autoEnable(const QString &name) const
 {
-    QAction *a = item(name);
-    return a && a->isEnabled();
+    return item(name)->isEnabled();
 }

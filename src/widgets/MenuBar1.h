@@ -17,7 +17,8 @@ class MenuBar1 : public QObject
 public:
     static MenuBar1 *instance();
 
-    // The menu or item whose Name is given, or nullptr.
+    // The menu or item whose Name is given. The program asks only for the
+    // names it builds: any other stops it, naming it.
     QAction *item(const QString &name) const;
     QList<QMenu *> menus() const { return m_menus; }
 

@@ -8,6 +8,8 @@
 #include "widgets/Pictures.h"
 #include "app/WinAbout.h"
 #include "app/WinStart.h"
+#include "mainwindow/handlers/HandlerTables.h"
+#include "mainwindow/layout/PageTable.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>
@@ -151,9 +153,11 @@ private Q_SLOTS:
         QVERIFY(MenuBar1::instance()->item("UntitledMenu0")->isSeparator());
     }
 
-    // A lookup of a name the window does not have, or of a control of
-    // another kind, is a fault of the program: it stops there, naming the
-    // control, instead of handing out a null pointer. Run in a child process,
+    // A lookup of a name the program does not have (a control, or one of
+    // another kind, a menu item, a control's design row, an input's help
+    // and what it empties, a page's results) is a fault of the program: it
+    // stops there, naming what it looked for, instead of handing out a null
+    // pointer or throwing past Qt's event loop. Run in a child process,
     // which the stop ends.
     void missingControlStopsWithItsName_data()
     {
@@ -163,6 +167,11 @@ private Q_SLOTS:
         QTest::newRow("a label asked for as a field") << QStringLiteral("StaticText34") << 1;
         QTest::newRow("a field asked for as a list") << QStringLiteral("TextField1") << 2;
         QTest::newRow("no such control") << QStringLiteral("TextField51") << 3;
+        QTest::newRow("no such menu item") << QStringLiteral("PrintItem") << 4;
+        QTest::newRow("no such design row") << QStringLiteral("PopupMenu18") << 5;
+        QTest::newRow("no such input") << QStringLiteral("TextField51") << 6;
+        QTest::newRow("a label asked for as an input") << QStringLiteral("StaticText34") << 6;
+        QTest::newRow("no such page") << QStringLiteral("page number 7") << 7;
     }
 
     void missingControlStopsWithItsName()
@@ -189,7 +198,11 @@ private Q_SLOTS:
             case 0: w->label(name); break;
             case 1: w->field(name); break;
             case 2: w->list(name); break;
-            default: w->control(name); break;
+            case 3: w->control(name); break;
+            case 4: MenuBar1::instance()->item(name); break;
+            case 5: designRow(name.toLatin1().constData()); break;
+            case 6: handlers::input(name); break;
+            default: pageResults(7); break;
             }
             ::_exit(0);
         }
@@ -203,6 +216,9 @@ private Q_SLOTS:
         QCOMPARE(::waitpid(child, &status, 0), child);
         QVERIFY2(!(WIFEXITED(status) && WEXITSTATUS(status) == 0), "the lookup went on");
         QVERIFY2(said.contains(name.toUtf8()), said.constData());
+        // Stopped by Qt's fatal message, not by an exception that nobody
+        // catches (Qt does not let one pass through its event loop).
+        QVERIFY2(said.contains("QFATAL") && !said.contains("terminate called"), said.constData());
         // The window itself is whole: the names it has are still found.
         QVERIFY(w->label(QStringLiteral("StaticText34")));
     }

@@ -2,7 +2,7 @@
 
 #include "calc/CalcCommon.h"
 
-#include <stdexcept>
+#include <QtGlobal>
 
 namespace handlers {
 
@@ -38,7 +38,7 @@ Input input(const QString &name)
         for (const InputRow &row : inputsOf(page))
             if (name == QLatin1String(row.name))
                 return {row, page};
-    throw std::out_of_range("no input named " + name.toStdString());
+    qFatal("The main window has no input named \"%s\"", qUtf8Printable(name));
 }
 
 std::vector<int> labelsEmptied(const Input &in, int unitRow)

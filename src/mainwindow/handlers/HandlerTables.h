@@ -15,7 +15,7 @@ struct Input {
     int page;   // page number 0..6; -1 for the bottom strip
 };
 
-// Every input of the window has its row; an unknown name throws.
+// Every input of the window has its row; an unknown name stops the program, naming it.
 Input input(const QString &name);
 
 // The result labels (StaticText numbers) that a change of the input empties,

@@ -97,6 +97,7 @@ const ControlTable &page5Controls();
 const ControlTable &page6Controls();
 const ControlTable &page7Controls();
 
-// The design row of the control of that name, whichever table holds it;
-// nullptr when no table does. What the remembered state falls back to.
-const ControlRow *designRow(const char *name);
+// The design row of the control of that name, whichever table holds it:
+// what the remembered state falls back to. A name no table holds stops the
+// program, naming it.
+const ControlRow &designRow(const char *name);

@@ -22,10 +22,7 @@ const ResultRow kResults[] = {
 
 const char *designCaption(int captionLabel)
 {
-    for (const ResultRow &r : kResults)
-        if (r.captionLabel == captionLabel)
-            return r.shown[kUnitChoice].caption;
-    return "";
+    return captionInArrangement(kResults, std::size(kResults), kUnitChoice, captionLabel);
 }
 
 } // namespace

@@ -54,10 +54,7 @@ const FilmKind &kDesign = kFilmKinds[kFilmKindChoice];
 
 const char *designCaption(int captionLabel)
 {
-    for (const ResultRow &r : kResults)
-        if (r.captionLabel == captionLabel)
-            return r.shown[kDesign.arrangement].caption;
-    return "";
+    return captionInArrangement(kResults, std::size(kResults), kDesign.arrangement, captionLabel);
 }
 
 } // namespace

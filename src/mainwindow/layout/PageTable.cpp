@@ -1,6 +1,7 @@
 #include "mainwindow/layout/PageTable.h"
 
-#include <stdexcept>
+#include <QtGlobal>
+
 
 const PageResults &pageResults(int page)
 {
@@ -12,8 +13,16 @@ const PageResults &pageResults(int page)
     case 4: return page5Results();
     case 5: return page6Results();
     case 6: return page7Results();
-    default: throw std::out_of_range("no page number " + std::to_string(page));
+    default: qFatal("There is no page number %d", page);
     }
+}
+
+const char *captionInArrangement(const ResultRow *rows, size_t count, int arrangement, int captionLabel)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (rows[i].captionLabel == captionLabel)
+            return rows[i].shown[arrangement].caption;
+    qFatal("No result row has the caption label StaticText%d", captionLabel);
 }
 
 std::vector<const char *> secondStageInputs()

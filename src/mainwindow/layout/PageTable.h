@@ -2,6 +2,7 @@
 
 #include "mainwindow/layout/ControlTable.h"
 
+#include <cstddef>
 #include <vector>
 
 // What each page's table holds besides its controls: its inputs (the help
@@ -117,6 +118,11 @@ const PageResults &page6Results();
 const PageResults &page7Results();
 
 const PageResults &pageResults(int page);   // 0..6
+
+// The caption that caption label StaticText<captionLabel> shows in an
+// arrangement, from the page's result rows. A label that none of the rows
+// rewrites stops the program, naming it.
+const char *captionInArrangement(const ResultRow *rows, size_t count, int arrangement, int captionLabel);
 
 // The seventh page's second-stage inputs, in the order the second-stage
 // reset and the calculation go through them: its inputs that empty the

@@ -50,7 +50,7 @@ std::vector<const ControlTable *> creationTables()
 }
 }
 
-const ControlRow *designRow(const char *name)
+const ControlRow &designRow(const char *name)
 {
     static const QHash<QByteArray, const ControlRow *> rows = [] {
         QHash<QByteArray, const ControlRow *> byName;
@@ -59,7 +59,9 @@ const ControlRow *designRow(const char *name)
                 byName.insert(QByteArray(row.name), &row);
         return byName;
     }();
-    return rows.value(QByteArray::fromRawData(name, int(std::strlen(name))));
+    if (const ControlRow *row = rows.value(QByteArray::fromRawData(name, int(std::strlen(name)))))
+        return *row;
+    qFatal("The control tables have no control named \"%s\"", name);
 }
 
 void WinApp::destroyInstance()
