@@ -77,11 +77,7 @@ type_and_crash() {
   fi
   type_into_first_field "$win" "$text"
   crash_x
-  for _ in $(seq 1 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! wait_end "$pid" 200; then
     fail "still running 20 s after the X server ended"
     kill -KILL "$pid"
   fi

@@ -33,18 +33,6 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Waits at most 15 s for a visible window whose name matches; sets found.
-wait_window() {
-  found=""
-  for _ in $(seq 1 150); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-    [ -n "$found" ] && return 0
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
 # Whether the real picture shows (want=picture) or the plain background
 # (want=plain) where the main window's content has it at x, y.
 shows() {
@@ -74,7 +62,7 @@ run_case() {
 
   XDG_CONFIG_HOME=$cfg "$tree/bin/pravento" 2>"$err" &
   pid=$!
-  if ! wait_window '^Ver\.: '; then
+  if ! wait_window '^Ver\.: ' "$pid"; then
     fail "the splash window did not appear"
   elif ! wait_main_window "$pid"; then
     fail "the main window did not appear after the splash window"
@@ -96,7 +84,7 @@ run_case() {
     xdotool key Down
     sleep 0.3
     xdotool key Return
-    if ! wait_window '^Pravento: Névjegy$'; then
+    if ! wait_window '^Pravento: Névjegy$' "$pid"; then
       fail "the about window did not appear"
     else
       local about=$found

@@ -60,11 +60,7 @@ start() {
 # Sends the signal and waits for the end, at most 20 s. Sets rc.
 end_with() {
   kill -"$1" "$pid"
-  for _ in $(seq 1 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
+  if ! wait_end "$pid" 200; then
     fail "still running 20 s after SIG$1"
     kill -KILL "$pid"
   fi

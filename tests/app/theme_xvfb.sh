@@ -76,15 +76,9 @@ run() {
   park_mouse
   in_desktop "$exe" 2>"$cfg/stderr" &
   pid=$!
-  local splash=""
-  for _ in $(seq 1 200); do
-    splash=$(xdotool search --onlyvisible --name '^Ver\.: ' 2>/dev/null | head -n1)
-    [ -n "$splash" ] && break
-    sleep 0.05
-  done
-  if [ -n "$splash" ]; then
+  if wait_window '^Ver\.: ' "$pid" 100; then
     sleep 0.7
-    shot splash "$splash"
+    shot splash "$found"
   else
     fail "the splash window did not appear"
   fi
@@ -128,13 +122,8 @@ run() {
   shot file-menu
   # Down twice, from the menu opened by the mouse: "Pravento névjegy".
   xdotool key Down Down Return
-  local about=""
-  for _ in $(seq 1 100); do
-    about=$(xdotool search --onlyvisible --name '^Pravento: Névjegy$' 2>/dev/null | head -n1)
-    [ -n "$about" ] && break
-    sleep 0.05
-  done
-  if [ -n "$about" ]; then
+  if wait_window '^Pravento: Névjegy$' "$pid" 50; then
+    local about=$found
     park_mouse
     sleep 0.5
     shot about "$about"

@@ -1,16 +1,35 @@
 # Shell functions the tests share that drive the real program under Xvfb;
 # sourced, not run.
 
-# Waits until the program's main window "Pravento" is on the screen, at most
-# $2 tenths of a second (default 300: the splash window shows for 2 s first).
-# Sets win; returns 1 when the window did not appear or the program ended.
-wait_main_window() {
-  local pid=$1 tenths=${2:-300}
-  win=""
+# Waits until a window of the program whose name matches $1 is on the
+# screen, at most $3 tenths of a second (default 150). Sets found; returns 1
+# when the window did not appear or the program ($2) ended.
+wait_window() {
+  local name=$1 pid=$2 tenths=${3:-150}
+  found=""
   for _ in $(seq 1 "$tenths"); do
-    win=$(xdotool search --onlyvisible --name '^Pravento$' 2>/dev/null | head -n1)
-    [ -n "$win" ] && return 0
+    found=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n1)
+    [ -n "$found" ] && return 0
     kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# The main window "Pravento", at most $2 tenths of a second (default 300:
+# the splash window shows for 2 s first). Sets win.
+wait_main_window() {
+  wait_window '^Pravento$' "$1" "${2:-300}"
+  local rc=$?
+  win=$found
+  return $rc
+}
+
+# Waits for the program ($1) to end, at most $2 tenths of a second; returns 1
+# when it still runs.
+wait_end() {
+  for _ in $(seq 1 "$2"); do
+    kill -0 "$1" 2>/dev/null || return 0
     sleep 0.1
   done
   return 1
@@ -31,10 +50,7 @@ quit_with_shortcut() {
     focus_window "$window"
     sleep 0.3
     xdotool key ctrl+q
-    for _ in $(seq 1 100); do
-      kill -0 "$pid" 2>/dev/null || return 0
-      sleep 0.1
-    done
+    wait_end "$pid" 100 && return 0
   done
   return 1
 }
