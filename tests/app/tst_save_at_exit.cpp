@@ -1,7 +1,7 @@
 // The save for an end by exit(): when the display connection is lost, Qt
 // ends the program with exit(1) from within the event loop, and the settings
 // are saved on the way out (the real program under a dying X server is
-// tests/display_lost.sh). Here, in child processes of this test that start
+// tests/app/display_lost.sh). Here, in child processes of this test that start
 // up as the program does (App::run), the two rules around that save:
 //   - an exit during the start-up restore writes nothing: the user's file
 //     stays as it was, not replaced by a half-restored state;
