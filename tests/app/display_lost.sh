@@ -17,12 +17,6 @@ base=$2
 unset XAUTHORITY
 . "$(dirname "$0")/xvfb_lib.sh"
 
-failures=0
-fail() {
-  echo "FAIL $name: $*"
-  failures=$((failures + 1))
-}
-
 # Starts Xvfb at the first free display from 191 on, as xvfb-run -a does,
 # and waits until it takes clients. Sets xpid and DISPLAY.
 start_x() {
@@ -141,8 +135,4 @@ if type_and_crash "never saved" "${nobody[@]}"; then
     { fail "standard error does not say why the file was left alone"; cat "$err"; }
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failures"
-  exit 1
-fi
-echo "all cases passed"
+finish

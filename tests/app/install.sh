@@ -14,8 +14,9 @@ finder=$2
 if [ "${3:-}" != inner ]; then
   exec xvfb-run -a -n 121 -s "-screen 0 1280x1024x24" bash "$0" "$build" "$finder" inner
 fi
-fail() { echo "FAIL: $*"; exit 1; }
 . "$(dirname "$0")/xvfb_lib.sh"
+# Here a failure ends the script at once: each step needs the one before.
+fail() { echo "FAIL: $*"; exit 1; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -27,12 +27,6 @@ if [ "${5:-}" != inner ]; then
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 
-failures=0
-fail() {
-  echo "FAIL $name: $*"
-  failures=$((failures + 1))
-}
-
 # Whether the real picture shows (want=picture) or the plain background
 # (want=plain) where the main window's content has it at x, y.
 shows() {
@@ -140,8 +134,4 @@ prepare() {
 check_roll() { shows picture roll.jpg 59 438; }
 run_case
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failures"
-  exit 1
-fi
-echo "all cases passed"
+finish

@@ -20,12 +20,6 @@ wm=$!
 trap 'kill $wm 2>/dev/null' EXIT
 sleep 1
 
-failures=0
-fail() {
-  echo "FAIL $name: $*"
-  failures=$((failures + 1))
-}
-
 # A settings file that remembers the position and the help box; everything
 # else as the program writes it at a first quit.
 remember() {
@@ -114,5 +108,4 @@ three_starts "200 300"
 case_named first-start
 three_starts ""
 
-echo "$failures failures"
-[ "$failures" -eq 0 ]
+finish

@@ -29,12 +29,6 @@ fi
 set -m
 . "$(dirname "$0")/xvfb_lib.sh"
 
-failures=0
-fail() {
-  echo "FAIL $name: $*"
-  failures=$((failures + 1))
-}
-
 # A fresh settings folder for the case.
 fresh() {
   cfg=$base/$name
@@ -198,8 +192,4 @@ file_size_case
 for kind in pipe folder link-to-pipe; do path_case "$kind"; done
 for kind in mode-200 read-error; do unreadable_case "$kind"; done
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failures"
-  exit 1
-fi
-echo "all cases passed"
+finish

@@ -21,12 +21,6 @@ fi
 # Whatever desktop the test itself was started from stays out of it.
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION GTK_THEME QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI
 
-failures=0
-fail() {
-  echo "FAIL $name: $*"
-  failures=$((failures + 1))
-}
-
 # Runs a command in the run's desktop: its settings folder and, for the
 # themed run, the gtk3 platform theme with Adwaita dark.
 in_desktop() {
@@ -183,5 +177,4 @@ for run_name in plain gtk3; do
   fi
 done
 
-echo "$failures failures"
-[ "$failures" -eq 0 ]
+finish

@@ -1,6 +1,22 @@
 # Shell functions the tests share that drive the real program under Xvfb;
 # sourced, not run.
 
+# A script runs its cases one after another; each failure is told with the
+# case's name ($name) and counted, and finish ends the script with them.
+failures=0
+fail() {
+  echo "FAIL $name: $*"
+  failures=$((failures + 1))
+}
+
+finish() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures failures"
+    exit 1
+  fi
+  echo "all cases passed"
+}
+
 # Waits until a window of the program whose name matches $1 is on the
 # screen, at most $3 tenths of a second (default 150). Sets found; returns 1
 # when the window did not appear or the program ($2) ended.
