@@ -71,12 +71,7 @@ type_and_crash() {
   fi
   type_into_first_field "$win" "$text"
   crash_x
-  if ! wait_end "$pid" 200; then
-    fail "still running 20 s after the X server ended"
-    kill -KILL "$pid"
-  fi
-  wait "$pid"
-  rc=$?
+  end_within "$pid" 200 "the X server ended"
   # Qt's own status for a lost display; a signal would be 128 and more.
   [ "$rc" -eq 1 ] || fail "exit status $rc"
   grep -q "The X11 connection broke" "$err" || fail "Qt did not say that the display was lost"

@@ -54,12 +54,7 @@ start() {
 # Sends the signal and waits for the end, at most 20 s. Sets rc.
 end_with() {
   kill -"$1" "$pid"
-  if ! wait_end "$pid" 200; then
-    fail "still running 20 s after SIG$1"
-    kill -KILL "$pid"
-  fi
-  wait "$pid"
-  rc=$?
+  end_within "$pid" 200 "SIG$1"
   [ "$rc" -eq 0 ] || fail "exit status $rc"
 }
 

@@ -51,6 +51,17 @@ wait_end() {
   return 1
 }
 
+# Waits for the program ($1) to end after $3, at most $2 tenths of a second;
+# a program still running then is a failure and is killed. Sets rc.
+end_within() {
+  if ! wait_end "$1" "$2"; then
+    fail "still running $(($2 / 10)) s after $3"
+    kill -KILL "$1"
+  fi
+  wait "$1"
+  rc=$?
+}
+
 # Gives the window the keyboard. Without a window manager it takes the
 # keyboard only when asked.
 focus_window() {
