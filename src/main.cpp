@@ -1,7 +1,9 @@
 #include "app/App.h"
+#include "files/StandardStreams.h"
 
 int main(int argc, char **argv)
 {
+    openStandardStreams();
     App app(argc, argv);
     return app.run();
 }

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace {
 App *g_app = nullptr;
@@ -42,11 +43,32 @@ void saveAtExit()
     if (g_app && g_saveAtExit)
         g_app->Event_Close();
 }
+
+// Xlib keeps one handler for a lost display per process, and the last to set
+// it wins. GNOME's platform theme opens GTK's own connection to the display,
+// and GTK's handler ends the process with _exit(), which skips saveAtExit: the
+// edit typed before the X server went away would be lost. Xlib's own handler
+// ends with exit(), as Qt's does. The theme keeps everything else it gives
+// (the cursor's blink, the double-click interval). Looked up at run time: the
+// program itself speaks to the display only through Qt, and Xlib is there
+// only where the X11 platform or GTK has loaded it.
+void endByExitWhenDisplayLost()
+{
+    void *xlib = ::dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!xlib)
+        return;
+    using Handler = int (*)(void *);
+    using SetHandler = Handler (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(::dlsym(xlib, "XSetIOErrorHandler")))
+        set(nullptr);
+    ::dlclose(xlib);
+}
 }
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
     g_app = this;
+    endByExitWhenDisplayLost();
     setApplicationName(QStringLiteral("Pravento"));
     setApplicationVersion(QStringLiteral(PRAVENTO_VERSION));
     installQtTranslation(this);

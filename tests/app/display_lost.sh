@@ -7,6 +7,10 @@
 #     afterwards the file holds the typed text in the first and that one;
 #   - unreadable: the program runs as an unprivileged user whose settings
 #     file has mode 200: it is left as it was, and standard error says why.
+# Both run without a platform theme and again under GNOME's (gtk3), which
+# opens a connection of GTK's own to the display; whichever connection sees
+# the loss first ends the program. The typed case runs there three times,
+# since which one is first varies from run to run.
 # Each case starts an X server of its own (Xvfb, at the first free display
 # from 191 on), and kills it.
 # usage: display_lost.sh <pravento> <folder for the cases>
@@ -70,11 +74,18 @@ type_and_crash() {
     return 1
   fi
   type_into_first_field "$win" "$text"
+  # The theme really is in force: it has loaded GTK into the program.
+  if [ -n "${QT_QPA_PLATFORMTHEME:-}" ] && ! grep -q libgtk-3 "/proc/$pid/maps"; then
+    fail "the $QT_QPA_PLATFORMTHEME platform theme did not load GTK"
+  fi
   crash_x
   end_within "$pid" 200 "the X server ended"
-  # Qt's own status for a lost display; a signal would be 128 and more.
+  # The status of an end by exit(1), Qt's and Xlib's for a lost display; a
+  # signal would be 128 and more.
   [ "$rc" -eq 1 ] || fail "exit status $rc"
-  grep -q "The X11 connection broke" "$err" || fail "Qt did not say that the display was lost"
+  # Qt's message, or Xlib's where one of its connections saw the loss first.
+  grep -Eq "The X11 connection broke|X connection to .* broken" "$err" ||
+    { fail "the program did not say that the display was lost"; cat "$err"; }
   # The status says nothing of a sanitizer build's report here: it is 1 too.
   if grep -q 'Sanitizer' "$err"; then
     fail "a sanitizer report on standard error"
@@ -102,32 +113,45 @@ fresh() {
 rm -rf "$base"
 mkdir -p "$base"
 
-name=typed
-fresh
-last_run >"$prefs"
-if type_and_crash "typed before the display went"; then
-  [ "$(wc -l <"$prefs")" -eq 73 ] || fail "the settings file does not have 73 lines"
-  [ "$(sed -n 23p "$prefs")" = "typed before the display went" ] ||
-    fail "line 23 is \"$(sed -n 23p "$prefs")\", not the typed text"
-  [ "$(sed -n 24p "$prefs")" = "from the last run" ] ||
-    fail "line 24 is \"$(sed -n 24p "$prefs")\", not the restored text"
-  left=$(ls -A "$cfg")
-  [ "$left" = "Pravento prefs" ] || fail "files beside the settings file: $left"
-fi
+# The cases, named with the theme they run under ($1: "" for none).
+typed_case() {
+  name=typed$1
+  fresh
+  last_run >"$prefs"
+  if type_and_crash "typed before the display went"; then
+    [ "$(wc -l <"$prefs")" -eq 73 ] || fail "the settings file does not have 73 lines"
+    [ "$(sed -n 23p "$prefs")" = "typed before the display went" ] ||
+      fail "line 23 is \"$(sed -n 23p "$prefs")\", not the typed text"
+    [ "$(sed -n 24p "$prefs")" = "from the last run" ] ||
+      fail "line 24 is \"$(sed -n 24p "$prefs")\", not the restored text"
+    left=$(ls -A "$cfg")
+    [ "$left" = "Pravento prefs" ] || fail "files beside the settings file: $left"
+  fi
+}
 
-name=unreadable
-fresh
-prepare_nobody "$base/nobody"
-last_run >"$prefs"
-chmod 200 "$prefs"
-chown 65534:65534 "$cfg" "$prefs"
-cp -a "$prefs" "$cfg.old"
-before=$(stat -c '%i %a %U %s %Y' "$prefs")
-if type_and_crash "never saved" "${nobody[@]}"; then
-  [ "$(stat -c '%i %a %U %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced or changed"
-  cmp -s "$prefs" "$cfg.old" || fail "the settings file's content changed"
-  grep -qF "Pravento: settings not saved to \"$prefs\": left as it was, since it could not be read at the start (Permission denied)" "$err" ||
-    { fail "standard error does not say why the file was left alone"; cat "$err"; }
-fi
+unreadable_case() {
+  name=unreadable$1
+  fresh
+  prepare_nobody "$base/nobody"
+  last_run >"$prefs"
+  chmod 200 "$prefs"
+  chown 65534:65534 "$cfg" "$prefs"
+  cp -a "$prefs" "$cfg.old"
+  before=$(stat -c '%i %a %U %s %Y' "$prefs")
+  if type_and_crash "never saved" "${nobody[@]}"; then
+    [ "$(stat -c '%i %a %U %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced or changed"
+    cmp -s "$prefs" "$cfg.old" || fail "the settings file's content changed"
+    grep -qF "Pravento: settings not saved to \"$prefs\": left as it was, since it could not be read at the start (Permission denied)" "$err" ||
+      { fail "standard error does not say why the file was left alone"; cat "$err"; }
+  fi
+}
+
+unset QT_QPA_PLATFORMTHEME
+typed_case ""
+unreadable_case ""
+export QT_QPA_PLATFORMTHEME=gtk3
+for run in 1 2 3; do typed_case "-gtk3-$run"; done
+unreadable_case -gtk3
+unset QT_QPA_PLATFORMTHEME
 
 finish

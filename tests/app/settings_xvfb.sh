@@ -13,7 +13,11 @@
 #     regular file whose first bytes give a read error): after a text was
 #     typed and the program quit with its shortcut, the file is as it was,
 #     and standard error says at the start why it was not read and at the
-#     quit why it was left alone.
+#     quit why it was left alone;
+#   - the program started with standard error closed, or all three standard
+#     streams, and a file in place of the settings folder, about which it
+#     writes a line at the start and at the quit: the main window appears and
+#     SIGTERM ends it with status 0.
 # usage: settings_xvfb.sh <pravento> <folder for the cases>
 set -u
 exe=$1
@@ -179,6 +183,31 @@ unreadable_case() {
     { fail "standard error does not say why the file was left alone"; cat "$err"; }
 }
 
+# As some launchers start a program: with standard error closed, or all of
+# standard input, output and error. The lines about the settings file must
+# not go where the closed descriptor's number has been reused by then.
+closed_streams_case() {
+  name=closed-$1
+  fresh
+  rmdir "$cfg" && printf 'a file, not a folder\n' >"$cfg"
+  local closing
+  case $1 in
+    stderr) closing='2>&-' ;;
+    all) closing='<&- >&- 2>&-' ;;
+  esac
+  # The command from $exe (not from the case's text) with the streams closed.
+  eval "XDG_CONFIG_HOME=\$cfg \"\$exe\" $closing &"
+  pid=$!
+  if ! wait_main_window "$pid"; then
+    fail "the main window did not appear within 30 s"
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return
+  fi
+  end_with TERM
+  [ "$(cat "$cfg")" = "a file, not a folder" ] || fail "the file in place of the folder was changed"
+}
+
 rm -rf "$base"
 mkdir -p "$base"
 prepare_nobody "$base/nobody"
@@ -186,5 +215,6 @@ for sig in TERM INT HUP; do signal_case "$sig"; done
 file_size_case
 for kind in pipe folder link-to-pipe; do path_case "$kind"; done
 for kind in mode-200 read-error; do unreadable_case "$kind"; done
+for closed in stderr all; do closed_streams_case "$closed"; done
 
 finish
