@@ -4,10 +4,10 @@
 
 // Each folder of tests runs with what its layer of the program has around
 // it, and nothing of the layers above.
-#if defined(PRAVENTO_TESTS_OF_calc)
+#if defined(PRAVENTO_TESTS_OF_calc) || defined(PRAVENTO_TESTS_OF_files)
 
-// The calculation library: no window and no widgets, so a core application
-// is all its tests run with.
+// The calculation and file libraries: no window and no widgets, so a core
+// application is all their tests run with.
 #include <QCoreApplication>
 #define PRAVENTO_TEST_APPLICATION(argc, argv)                                                     \
     QCoreApplication app(argc, argv)

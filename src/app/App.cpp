@@ -13,8 +13,6 @@
 #include <dlfcn.h>
 
 namespace {
-App *g_app = nullptr;
-
 // Every text of the program is Hungarian, so the texts of Qt's own widgets
 // (a field's context menu) are too, whatever language the system runs in:
 // Qt's Hungarian translation, from where Qt keeps its translations (Debian's
@@ -40,8 +38,8 @@ bool g_saveAtExit = false;
 // stack. It touches App's fields and the file only, no window.
 void saveAtExit()
 {
-    if (g_app && g_saveAtExit)
-        g_app->Event_Close();
+    if (g_saveAtExit)
+        App::instance()->Event_Close();
 }
 
 // Xlib keeps one handler for a lost display per process, and the last to set
@@ -67,7 +65,6 @@ void endByExitWhenDisplayLost()
 
 App::App(int &argc, char **argv) : QApplication(argc, argv)
 {
-    g_app = this;
     endByExitWhenDisplayLost();
     setApplicationName(QStringLiteral("Pravento"));
     setApplicationVersion(QStringLiteral(PRAVENTO_VERSION));
@@ -86,12 +83,11 @@ App::~App()
 {
     g_saveAtExit = false;
     WinApp::destroyInstance();
-    g_app = nullptr;
 }
 
 App *App::instance()
 {
-    return g_app;
+    return static_cast<App *>(QCoreApplication::instance());
 }
 
 int App::run()

@@ -6,6 +6,7 @@
 // handling stores it back into App exactly as a user's change would; App
 // itself takes only the help state.
 #include "app/App.h"
+#include "files/LimitedLines.h"
 #include "files/RegularFile.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -21,13 +22,9 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iterator>
-#include <limits>
 #include <optional>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -139,75 +136,25 @@ void report(const QString &what, const QString &path, const QString &reason)
     std::fflush(stderr);
 }
 
-QString errnoText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Whether the settings file may be written at the path: where nothing is
-// yet, where a link leads to nothing yet (QSaveFile then writes the file
-// where the link leads, and the link stays), or where the path leads, links
-// followed, to a regular file. A pipe, a device, a socket or a folder there
-// would be replaced by the new file.
-bool mayWrite(const QString &path)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return true;
-        report(QStringLiteral("settings not saved to"), path, errnoText(errno));
-        return false;
-    }
-    if (S_ISREG(st.st_mode))
-        return true;
-    report(QStringLiteral("settings not saved to"), path, QStringLiteral("not a regular file"));
-    return false;
-}
-
 // The longest number line that is read: a 32-bit number with its sign is
 // 11 characters, the rest is room for blanks around it. A longer line is no
 // number, whatever it holds: a long run of digits is never cut down to a
 // number that fits.
 constexpr int kNumberLineLength = 64;
 
-// A line of the file as far as its control can take it.
-struct Line {
-    QString text;
-    bool whole = true;   // false when the line in the file went on beyond text
-};
-
 // The number a number line holds, or nothing when the line is no whole
 // decimal number within 32 bits. Blanks around it are allowed, as a hand
 // edit may leave them; an empty line is 0.
-std::optional<int32_t> numberIn(const Line &line)
+std::optional<int32_t> numberIn(const LimitedLine &line)
 {
     if (!line.whole)
         return std::nullopt;
     const QString s = line.text.trimmed();
     if (s.isEmpty())
         return 0;
-    int i = 0;
-    bool negative = false;
-    if (s.at(0) == QLatin1Char('-') || s.at(0) == QLatin1Char('+')) {
-        negative = s.at(0) == QLatin1Char('-');
-        i = 1;
-    }
-    if (i == s.size())
-        return std::nullopt;
-    int64_t value = 0;
-    for (; i < s.size(); ++i) {
-        const char16_t c = s.at(i).unicode();
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-        value = value * 10 + (c - u'0');
-        if (value > int64_t(std::numeric_limits<int32_t>::max()) + 1)
-            return std::nullopt;
-    }
-    if (negative)
-        value = -value;
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return int32_t(value);
+    bool ok = false;
+    const int32_t value = s.toInt(&ok);
+    return ok ? std::optional<int32_t>(value) : std::nullopt;
 }
 
 // One line of the file from a field's text: a line break inside the text
@@ -239,97 +186,7 @@ std::vector<int> lineLimits(WinApp *w)
     return limits;
 }
 
-// Splits a file into lines, keeping of each no more than asked: the rest of
-// a longer line is read past in chunks and dropped.
-class LineReader
-{
-public:
-    explicit LineReader(QFile &file) : m_file(file) {}
-
-    // The next line without its "\n", at most `keep` bytes of it; `cut`
-    // tells whether the line went on. Nothing at the end of the file or on a
-    // read error (failed() tells which).
-    std::optional<QByteArray> next(qsizetype keep, bool &cut)
-    {
-        QByteArray line;
-        cut = false;
-        bool any = false;
-        for (;;) {
-            if (m_at == m_have && !fill())
-                return any ? std::optional<QByteArray>(line) : std::nullopt;
-            any = true;
-            const char *start = m_chunk.data() + m_at;
-            const auto *end = static_cast<const char *>(std::memchr(start, '\n', size_t(m_have - m_at)));
-            const qsizetype length = end ? end - start : m_have - m_at;
-            const qsizetype taken = std::min(length, keep - line.size());
-            line.append(start, taken);
-            cut = cut || taken < length;
-            m_at += length + (end ? 1 : 0);
-            if (end)
-                return line;
-        }
-    }
-
-    bool failed() const { return m_failed; }
-
-private:
-    bool fill()
-    {
-        if (m_failed)
-            return false;
-        const qint64 n = m_file.read(m_chunk.data(), qint64(m_chunk.size()));
-        if (n < 0)
-            m_failed = true;
-        m_at = 0;
-        m_have = std::max<qint64>(n, 0);
-        return n > 0;
-    }
-
-    QFile &m_file;
-    std::vector<char> m_chunk = std::vector<char>(64 * 1024);
-    qsizetype m_at = 0, m_have = 0;
-    bool m_failed = false;
-};
-
-// Reads the file's lines, each only as far as its control can take it, so a
-// damaged file of any size costs no more memory than a whole one. A file
-// that ends early goes on with empty lines. A line ended by "\r\n" (a file
-// edited elsewhere) loses the "\r" too. Nothing on a read error.
-std::optional<std::vector<Line>> readLines(QFile &file, const std::vector<int> &limits)
-{
-    LineReader reader(file);
-    std::vector<Line> lines;
-    for (const int limit : limits) {
-        // UTF-8 spends at most four bytes on a UTF-16 unit (a character
-        // beyond the first 65,536 is four bytes for two units; each byte of
-        // an invalid sequence decodes to one replacement character). Of
-        // 4 x (limit + 1) bytes only a sequence that starts in the last
-        // three can be cut short, and the bytes before it decode to at
-        // least limit + 1 units, exactly as in the whole line.
-        bool cut = false;
-        std::optional<QByteArray> bytes = reader.next(4 * (qsizetype(limit) + 1), cut);
-        if (!bytes)
-            break;
-        if (!cut && bytes->endsWith('\r'))
-            bytes->chop(1);
-        Line line{QString::fromUtf8(*bytes), !cut};
-        if (line.text.size() > limit) {
-            // Cut between characters, never between the two halves of one.
-            qsizetype keep = limit;
-            if (keep > 0 && line.text.at(keep - 1).isHighSurrogate())
-                --keep;
-            line.text.truncate(keep);
-            line.whole = false;
-        }
-        lines.push_back(std::move(line));
-    }
-    if (reader.failed())
-        return std::nullopt;
-    lines.resize(limits.size());
-    return lines;
-}
-
-void setListRow(QComboBox *list, const Line &line)
+void setListRow(QComboBox *list, const LimitedLine &line)
 {
     // A row the list does not have is not taken: the list keeps its design
     // choice, as if the line had not been there.
@@ -385,31 +242,31 @@ void App::AppOpen()
     if (path.isEmpty())
         return;
     QFile file;
-    const OpenResult opened = openRegularFile(file, path);
-    switch (opened.outcome) {
-    case OpenOutcome::Opened:
+    const PathFound opened = openRegularFile(file, path);
+    switch (opened.kind) {
+    case PathKind::Regular:
         break;
-    case OpenOutcome::Missing:
+    case PathKind::Missing:
         return;   // no file yet: the defaults stand, and the quit writes one
-    case OpenOutcome::NotRegular:
+    case PathKind::NotRegular:
         // Left alone: the quit finds it is no regular file either.
         report(QStringLiteral("settings not read from"), path, opened.reason);
         return;
-    case OpenOutcome::Failed:
+    case PathKind::Failed:
         report(QStringLiteral("settings not read from"), path, opened.reason);
         m_unreadSettings = {path, opened.reason};
         return;
     }
     // A file that cannot be read to its end is not taken in part either: the
     // run starts as with no file, and the quit leaves the file as it is.
-    const std::optional<std::vector<Line>> read = readLines(file, lineLimits(w));
+    const std::optional<std::vector<LimitedLine>> read = readLimitedLines(file, lineLimits(w));
     if (!read) {
         report(QStringLiteral("settings not read from"), path, file.errorString());
         m_unreadSettings = {path, file.errorString()};
         return;
     }
     file.close();
-    const std::vector<Line> &lines = *read;
+    const std::vector<LimitedLine> &lines = *read;
 
     // The position first, its two lines together: it is taken only where the
     // window's title strip lands on a screen. Setting top and left raises the
@@ -430,7 +287,7 @@ void App::AppOpen()
     // event stores it in App before the next line is read.
     for (const FileLine &l : kFileLines) {
         for (int k = 0; k < l.count; ++k) {
-            const Line &line = lines.at(size_t(l.first - 1 + k));
+            const LimitedLine &line = lines.at(size_t(l.first - 1 + k));
             const QString name = controlName(l, k);
             switch (l.holds) {
             case Holds::Top:
@@ -495,8 +352,15 @@ void App::AppClose()
                    .arg(m_unreadSettings.reason));
         return;
     }
-    if (!mayWrite(path))
+    // Written where nothing is yet, where a link leads to nothing yet (the
+    // file is then written where the link leads, and the link stays), or
+    // where the path leads to a regular file. A pipe, a device, a socket or
+    // a folder there would be replaced by the new file.
+    const PathFound there = whatIsAt(path);
+    if (there.kind != PathKind::Regular && there.kind != PathKind::Missing) {
+        report(QStringLiteral("settings not saved to"), path, there.reason);
         return;
+    }
     // Written beside the old file and renamed over it: a failed write (full
     // disk, no permission, a file-size limit, a crash) leaves the previous
     // file whole. A failure is reported in one line; nothing here stops the

@@ -9,46 +9,48 @@
 #include <unistd.h>
 
 namespace {
-OpenResult failed(int error)
+PathFound failed(int error)
 {
-    return {OpenOutcome::Failed, QString::fromLocal8Bit(std::strerror(error))};
+    if (error == ENOENT)
+        return {PathKind::Missing, QStringLiteral("no such file")};
+    return {PathKind::Failed, QString::fromLocal8Bit(std::strerror(error))};
 }
 
-OpenResult notRegular()
+PathFound kindOf(const struct stat &st)
 {
-    return {OpenOutcome::NotRegular, QStringLiteral("not a regular file")};
+    if (S_ISREG(st.st_mode))
+        return {PathKind::Regular, QString()};
+    return {PathKind::NotRegular, QStringLiteral("not a regular file")};
 }
 }
 
-OpenResult openRegularFile(QFile &file, const QString &path)
+PathFound whatIsAt(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
     struct stat st {};
-    if (::stat(name.constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return {OpenOutcome::Missing, QStringLiteral("no such file")};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return failed(errno);
-    }
-    if (!S_ISREG(st.st_mode))
-        return notRegular();
+    return kindOf(st);
+}
+
+PathFound openRegularFile(QFile &file, const QString &path)
+{
+    const PathFound found = whatIsAt(path);
+    if (found.kind != PathKind::Regular)
+        return found;
     // Without waiting and without taking a terminal, should a pipe or a
-    // device have been put at the path since the check.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // device have been put at the path since the look.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? OpenResult{OpenOutcome::Missing, QStringLiteral("no such file")}
-                               : failed(errno);
-    if (::fstat(fd, &st) != 0) {
-        const int error = errno;
+        return failed(errno);
+    struct stat st {};
+    const PathFound opened = ::fstat(fd, &st) == 0 ? kindOf(st) : failed(errno);
+    if (opened.kind != PathKind::Regular) {
         ::close(fd);
-        return failed(error);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return notRegular();
+        return opened;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return {OpenOutcome::Failed, file.errorString()};
+        return {PathKind::Failed, file.errorString()};
     }
-    return {OpenOutcome::Opened, QString()};
+    return opened;
 }

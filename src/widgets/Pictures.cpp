@@ -56,8 +56,8 @@ QPixmap picture(Picture which)
     // the program could not even quit. Anything else counts as a missing
     // file, and is tried again at the next call.
     QFile file;
-    if (openRegularFile(file, QDir(folder).filePath(QString::fromLatin1(k.file))).outcome
-        != OpenOutcome::Opened)
+    if (openRegularFile(file, QDir(folder).filePath(QString::fromLatin1(k.file))).kind
+        != PathKind::Regular)
         return {};
     // Decoded from the file just opened, never from the path again; by
     // content, not by name, so a damaged file is simply no picture.
