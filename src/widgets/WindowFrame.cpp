@@ -7,6 +7,18 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+QPoint centredIn(const QRect &area, const QSize &size)
+{
+    // Where the window is bigger than the area, plain centring would start
+    // its frame above or left of the area, taking the title bar (the one
+    // handle to move the window) and the menu bar off the screen with it.
+    // What does not fit hangs out at the bottom or the right instead.
+    return {area.x() + std::max(0, (area.width() - size.width()) / 2),
+            area.y() + std::max(0, (area.height() - size.height()) / 2)};
+}
+
 QMenuBar *frameWindow(QWidget *window, QWidget *content)
 {
     auto *box = new QVBoxLayout(window);
@@ -20,10 +32,8 @@ QMenuBar *frameWindow(QWidget *window, QWidget *content)
     box->activate();
 
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
         const QSize size = window->sizeHint().expandedTo(content->size());
-        window->move(area.x() + (area.width() - size.width()) / 2,
-                     area.y() + (area.height() - size.height()) / 2);
+        window->move(centredIn(screen->availableGeometry(), size));
     }
     return bar;
 }

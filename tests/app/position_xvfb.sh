@@ -14,45 +14,7 @@ if [ "${3:-}" != inner ]; then
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 
-command -v openbox >/dev/null || { echo "openbox is missing (tools/deps.sh installs it)"; exit 1; }
-openbox >/dev/null 2>&1 &
-wm=$!
-trap 'kill $wm 2>/dev/null' EXIT
-sleep 1
-
-# A settings file that remembers the position and the help box; everything
-# else as the program writes it at a first quit.
-remember() {
-  local top=$1 left=$2 help=$3
-  {
-    printf '%s\n%s\n\n\n0\n' "$top" "$left"
-    printf '0\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n'
-    for _ in $(seq 23 72); do printf '\n'; done
-    printf '%s\n' "$help"
-  } >"$prefs"
-}
-
-# Where the window's frame stands: its content's place on the screen less
-# the frame's left border and title bar. Prints "top left".
-frame_position() {
-  local x y extents
-  x=$(xwininfo -id "$win" | sed -n 's/^ *Absolute upper-left X: *//p')
-  y=$(xwininfo -id "$win" | sed -n 's/^ *Absolute upper-left Y: *//p')
-  extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
-  IFS=, read -r el _ et _ <<<"$extents"
-  echo "$((y - ${et:-0})) $((x - ${el:-0}))"
-}
-
-# Where the program centres the window on this screen, which has no panels:
-# its content (menu bar and controls) in the middle. Prints "top left".
-centred() {
-  local sw sh ww wh
-  sw=$(xwininfo -root | sed -n 's/^ *Width: *//p')
-  sh=$(xwininfo -root | sed -n 's/^ *Height: *//p')
-  ww=$(xwininfo -id "$win" | sed -n 's/^ *Width: *//p')
-  wh=$(xwininfo -id "$win" | sed -n 's/^ *Height: *//p')
-  echo "$(((sh - wh) / 2)) $(((sw - ww) / 2))"
-}
+start_openbox || exit 1
 
 # One start and quit; the frame must stand at "$1" (top left) once the
 # window manager has framed it, and the file must hold it afterwards.
@@ -73,7 +35,7 @@ start_and_quit() {
   quit_with_shortcut "$pid" "$win" || { fail "start $run: the program did not quit"; kill -KILL "$pid"; }
   wait "$pid"
   local saved
-  saved=$(sed -n 1,2p "$prefs" | tr '\n' ' ' | sed 's/ $//')
+  saved=$(saved_position)
   [ "$saved" = "$want" ] || fail "start $run: saved $saved (top left), expected $want"
   position=$want
   echo "$name, start $run: frame at $seen, saved $saved"

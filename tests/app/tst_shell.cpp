@@ -6,6 +6,7 @@
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureArea.h"
 #include "widgets/Pictures.h"
+#include "widgets/WindowFrame.h"
 #include "app/WinAbout.h"
 #include "app/WinStart.h"
 #include "mainwindow/handlers/HandlerTables.h"
@@ -431,6 +432,43 @@ private Q_SLOTS:
         QCOMPARE(area.grab().toImage().pixelColor(middle), QColor(Qt::red));
         QCOMPARE(area.backdrop().size(), QSize(8, 8));
         QCOMPARE(asked, 2);
+    }
+
+    // A window is centred on the main screen's available area; on an axis
+    // where it does not fit, its frame's top or left edge lies at the area's.
+    // The X server the scripts start has no panels and one screen at 0,0:
+    // areas elsewhere are met here.
+    void centredKeepsTheFrameOnTheArea_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("topLeft");
+        const QSize main(980, 799);
+        QTest::newRow("fits") << QRect(0, 0, 1280, 1024) << main << QPoint(150, 112);
+        QTest::newRow("fits, an odd pixel over on each axis")
+            << QRect(0, 0, 1281, 1025) << main << QPoint(150, 113);
+        QTest::newRow("fits exactly") << QRect(0, 0, 980, 799) << main << QPoint(0, 0);
+        QTest::newRow("two pixels too low") << QRect(0, 0, 1280, 797) << main << QPoint(150, 0);
+        QTest::newRow("too low, below a top panel")
+            << QRect(0, 27, 1366, 741) << main << QPoint(193, 27);
+        QTest::newRow("too low, beside a left panel")
+            << QRect(48, 0, 1318, 768) << main << QPoint(217, 0);
+        QTest::newRow("too wide and too low, right of another screen")
+            << QRect(1920, 0, 800, 600) << main << QPoint(1920, 0);
+        QTest::newRow("too wide and too low, above and left of the origin")
+            << QRect(-800, -600, 800, 600) << main << QPoint(-800, -600);
+        QTest::newRow("too low at a scale of 1.5 (1920 x 1080)")
+            << QRect(0, 0, 1280, 720) << main << QPoint(150, 0);
+        QTest::newRow("splash on a small screen below a top panel")
+            << QRect(0, 24, 800, 576) << QSize(330, 249) << QPoint(235, 187);
+    }
+
+    void centredKeepsTheFrameOnTheArea()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, topLeft);
+        QCOMPARE(centredIn(area, window), topLeft);
     }
 
     void splashShowsVersionThenMainWindow()

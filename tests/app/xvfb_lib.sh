@@ -119,3 +119,104 @@ prepare_nobody() {
   chown -R 65534:65534 "$dir"
   nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$dir/home" XAUTHORITY="$auth")
 }
+
+# Starts the window manager openbox, which frames windows with a title bar
+# and a border, and waits until it manages the screen (at most 5 s); it ends
+# with the script. Returns 1 when it is missing or did not come up.
+start_openbox() {
+  command -v openbox >/dev/null || { echo "openbox is missing (tools/deps.sh installs it)"; return 1; }
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  trap 'kill $wm 2>/dev/null' EXIT
+  for _ in $(seq 1 50); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not come up within 5 s"
+  return 1
+}
+
+# A window's ($1) client area on the screen, in device pixels: sets cx, cy
+# (its top left corner), cw and ch. Returns 1 when the window is gone.
+client_geometry() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  cx=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  cy=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  cw=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  ch=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# The frame a window manager put around a window ($1), as it tells in
+# _NET_FRAME_EXTENTS: sets el, er, et (the title bar's height) and eb; all 0
+# while the window has no frame.
+frame_extents() {
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r el er et eb <<<"$extents"
+  el=${el:-0} er=${er:-0} et=${et:-0} eb=${eb:-0}
+}
+
+# Where a window's ($1, default $win) frame stands: its client's place on
+# the screen less the frame's left border and title bar. Prints "top left".
+frame_position() {
+  local w=${1:-$win}
+  client_geometry "$w"
+  frame_extents "$w"
+  echo "$((cy - et)) $((cx - el))"
+}
+
+# frame_position once the window manager has framed the window and it stands
+# still (two readings alike, 0.2 s apart; at most 3 s).
+framed_position() {
+  local w=${1:-$win} last="" now
+  for _ in $(seq 1 15); do
+    if xprop -id "$w" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then
+      now=$(frame_position "$w")
+      [ "$now" = "$last" ] && break
+      last=$now
+    fi
+    sleep 0.2
+  done
+  frame_position "$w"
+}
+
+# The screen's size in device pixels: sets sw and sh.
+screen_size() {
+  local info
+  info=$(xwininfo -root)
+  sw=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  sh=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Where the program centres a window of the client size cw x ch on this
+# screen, which has no panels, at a scale of 1: its client (menu bar and
+# content) in the middle. Prints "top left".
+centre_of_client() {
+  screen_size
+  echo "$(((sh - ch) / 2)) $(((sw - cw) / 2))"
+}
+
+# centre_of_client for the window $1 (default $win).
+centred() {
+  client_geometry "${1:-$win}"
+  centre_of_client
+}
+
+# Writes a settings file ($prefs) that remembers the position ($1 top, $2
+# left) and the help box ($3: 1 shown, 0 hidden); everything else as the
+# program writes it at a first quit.
+remember() {
+  local top=$1 left=$2 help=$3
+  {
+    printf '%s\n%s\n\n\n0\n' "$top" "$left"
+    printf '0\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n'
+    for _ in $(seq 23 72); do printf '\n'; done
+    printf '%s\n' "$help"
+  } >"$prefs"
+}
+
+# The position the settings file ($prefs) holds. Prints "top left".
+saved_position() {
+  sed -n 1,2p "$prefs" | tr '\n' ' ' | sed 's/ $//'
+}
