@@ -114,7 +114,9 @@ void WinAbout::CreateControls()
 
 QLabel *WinAbout::label(const QString &name) const
 {
-    return m_content->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+    if (QLabel *l = m_content->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly))
+        return l;
+    qFatal("The about window has no label named \"%s\"", qUtf8Printable(name));
 }
 
 // ---- events -------------------------------------------------------------------

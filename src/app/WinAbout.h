@@ -35,6 +35,8 @@ public:
     using UrlOpener = std::function<void(const QUrl &)>;
     static void setUrlOpener(UrlOpener opener);
 
+    // One of the window's four labels by name; any other name is a fault of
+    // the program and stops it, naming it.
     QLabel *label(const QString &name) const;
     QPushButton *okButton() const { return m_ok; }
     QWidget *contentArea() const { return m_content; }

@@ -155,7 +155,8 @@ private Q_SLOTS:
 
     // A lookup of a name the program does not have (a control, or one of
     // another kind, a menu item, a control's design row, an input's help
-    // and what it empties, a page's results) is a fault of the program: it
+    // and what it empties, a page's results, a label of the about window)
+    // is a fault of the program: it
     // stops there, naming what it looked for, instead of handing out a null
     // pointer or throwing past Qt's event loop. Run in a child process,
     // which the stop ends.
@@ -172,6 +173,8 @@ private Q_SLOTS:
         QTest::newRow("no such input") << QStringLiteral("TextField51") << 6;
         QTest::newRow("a label asked for as an input") << QStringLiteral("StaticText34") << 6;
         QTest::newRow("no such page") << QStringLiteral("page number 7") << 7;
+        QTest::newRow("no such label in the about window") << QStringLiteral("StaticText5") << 8;
+        QTest::newRow("the about window's button asked for as a label") << QStringLiteral("PushButton1") << 8;
     }
 
     void missingControlStopsWithItsName()
@@ -202,6 +205,7 @@ private Q_SLOTS:
             case 4: MenuBar1::instance()->item(name); break;
             case 5: designRow(name.toLatin1().constData()); break;
             case 6: handlers::input(name); break;
+            case 8: WinAbout::instance()->label(name); break;
             default: pageResults(7); break;
             }
             ::_exit(0);
