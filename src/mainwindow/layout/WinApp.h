@@ -45,7 +45,8 @@ class WinApp : public QWidget, public SingleWindow<WinApp>
 public:
     // The accessor, instance(), creates the window on first use (hidden, all
     // controls made, Event_Open run) and returns the same window afterwards.
-    // Tests start from a new window; the program never destroys it.
+    // The application object destroys it at its end; tests, to start from a
+    // new window.
     static void destroyInstance();
 
     // The number format every calculation passes to the formatter.
