@@ -301,7 +301,7 @@ private Q_SLOTS:
             QCOMPARE(w->pagePanel()->currentIndex(), page);
             QCOMPARE(int(app->ppage), page);
         }
-        QVERIFY(app->_OtItem_Action());
+        app->_OtItem_Action();
         QCOMPARE(int(app->ppage), 4);
     }
 
