@@ -11,7 +11,6 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
@@ -84,7 +83,7 @@ void WinAbout::Layout()
     content->setFixedSize(kWidth, kHeight);
     m_content = content;
     setWindowTitle(QStringLiteral("Pravento: Névjegy"));
-    m_menuBar = frameWindow(this, m_content);
+    frameWindow(this, m_content);
 }
 
 void WinAbout::CreateControls()

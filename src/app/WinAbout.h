@@ -7,7 +7,6 @@
 #include <functional>
 
 class QLabel;
-class QMenuBar;
 class QPushButton;
 class QUrl;
 
@@ -62,7 +61,6 @@ private:
     void Layout();
     void CreateControls();
 
-    QMenuBar *m_menuBar = nullptr;
     QWidget *m_content = nullptr;
     QLabel *m_links[3] = {nullptr, nullptr, nullptr};
     QLabel *m_version = nullptr;

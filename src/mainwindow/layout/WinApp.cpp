@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QWheelEvent>
@@ -89,7 +88,7 @@ void WinApp::Layout()
     m_content->setObjectName(QStringLiteral("WinAppContent"));
     m_content->setFixedSize(kWidth, kHeight);
     setWindowTitle(QStringLiteral("Pravento"));
-    m_menuBar = frameWindow(this, m_content);
+    frameWindow(this, m_content);
 }
 
 void WinApp::CreateControls()

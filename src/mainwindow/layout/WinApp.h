@@ -12,7 +12,6 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 class QStackedWidget;
 
@@ -137,7 +136,6 @@ private:
     void applyTabOrder();
     bool pressDefaultButton(const QKeyEvent *event);
 
-    QMenuBar *m_menuBar = nullptr;
     QWidget *m_content = nullptr;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, int> m_tabIndex;
