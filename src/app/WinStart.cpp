@@ -48,7 +48,7 @@ void WinStart::Event_Open()
 void WinStart::closeEvent(QCloseEvent *event)
 {
     // Only the timer closes the splash window, not the user.
-    if (m_timer && m_timer->isActive() && event->spontaneous()) {
+    if (m_timer->isActive() && event->spontaneous()) {
         event->ignore();
         return;
     }

@@ -402,8 +402,7 @@ int WinApp::contentHeight() const
 void WinApp::setContentHeight(int height)
 {
     m_content->setFixedHeight(height);
-    if (QLayout *l = layout())
-        l->activate();
+    layout()->activate();   // the frame's layout: the window takes the new height at once
 }
 
 // ---- Qt events to design events -------------------------------------------
