@@ -33,10 +33,6 @@ int firstZero(std::initializer_list<double> required)
     return -1;
 }
 
-} // namespace calc
-
-namespace calc {
-
 Calculation calculationFor(int page, int filmKindIndex)
 {
     static const Calculation byPage[] = {Calculation::Cal0, Calculation::Cal1, Calculation::Cal2,

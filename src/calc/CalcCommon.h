@@ -85,10 +85,6 @@ struct Outcome {
     }
 };
 
-} // namespace calc
-
-namespace calc {
-
 // The calculation that a press of the calculate button runs.
 enum class Calculation { None, Cal0, Cal1, Cal2, Cal3, Cal4, Cal5, Cal6a, Cal6b };
 
