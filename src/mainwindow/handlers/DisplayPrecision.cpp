@@ -1,4 +1,3 @@
-#include "state/AppState.h"
 #include "mainwindow/handlers/HandlerTables.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -27,5 +26,5 @@ void WinApp::PopupMenu17_Change()
     const QString pattern = handlers::precisionPattern(row);
     if (!pattern.isEmpty())
         kerekito = pattern;
-    AppState::instance()->pp[16] = uint8_t(row);
+    handlers::storeListChoice(*this, 17);
 }

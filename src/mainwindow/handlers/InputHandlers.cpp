@@ -87,13 +87,13 @@ void arrangePage(WinApp &w, const PageResults &page, int arrangement)
     }
 }
 
+} // namespace
+
 // The remembered row keeps the low eight bits: no row chosen (-1) is 255.
-void storeListChoice(const WinApp &w, int n)
+void handlers::storeListChoice(const WinApp &w, int n)
 {
     AppState::instance()->pp[size_t(n - 1)] = uint8_t(w.list(popupMenuName(n))->currentIndex());
 }
-
-} // namespace
 
 void WinApp::TextFieldN_TextChange(int n)
 {
@@ -138,7 +138,7 @@ void WinApp::PopupMenuN_Change(int n)
         break;
     }
     emptyStaleResults(*this, popupMenuName(n));
-    storeListChoice(*this, n);
+    handlers::storeListChoice(*this, n);
 }
 
 void WinApp::PopupMenuN_MouseWheel(int n, int deltaY)
@@ -163,7 +163,7 @@ void WinApp::PopupMenu3_Change()
     if (unitRow >= 0 && unitRow < int(page.arrangements.size()))
         arrangePage(*this, page, unitRow);
     emptyStaleResults(*this, QStringLiteral("PopupMenu3"));
-    storeListChoice(*this, 3);
+    handlers::storeListChoice(*this, 3);
 }
 
 // The film kind on the seventh page decides the packaging styles offered
@@ -195,5 +195,5 @@ void WinApp::PopupMenu14_Change()
         PopupMenuN_Change(15);   // Qt raised nothing: the row was chosen while quiet
 
     emptyStaleResults(*this, QStringLiteral("PopupMenu14"));
-    storeListChoice(*this, 14);
+    handlers::storeListChoice(*this, 14);
 }
