@@ -20,7 +20,7 @@ Outcome elongation(const ElongationInput &in)
     Outcome out;
     out.add(U);
     out.add(E);
-    out.add(D, verdict(D, 4));
+    out.add(D, verdict(D, kElongationThreshold));
     return out;
 }
 
