@@ -5,6 +5,12 @@
 #include <initializer_list>
 
 // What every calculation shares, on plain numbers.
+//
+// Every formula keeps its grouping exactly as it is written: each expression
+// is evaluated in the order the users' figures were checked against. A
+// regrouping that looks harmless can move the last bit of a double, and with
+// it the last digit of a shown value, or flip the colour of a deviation that
+// lies at its threshold.
 
 namespace calc {
 
