@@ -10,7 +10,9 @@
 // is evaluated in the order the users' figures were checked against. A
 // regrouping that looks harmless can move the last bit of a double, and with
 // it the last digit of a shown value, or flip the colour of a deviation that
-// lies at its threshold.
+// lies at its threshold. For the same reason the library is built with
+// -ffp-contract=off (CMakeLists.txt), so that no compiler fuses a multiply
+// and an add.
 
 namespace calc {
 
