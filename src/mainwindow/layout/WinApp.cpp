@@ -1,5 +1,6 @@
 #include "mainwindow/layout/WinApp.h"
 
+#include "mainwindow/layout/PageTable.h"
 #include "widgets/DesignedLook.h"
 #include "widgets/WindowFrame.h"
 #include "widgets/MenuBar1.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace {
 constexpr int kWidth = 980;
@@ -43,9 +45,11 @@ bool isTextControl(Kind k)
 // The tables in creation order: parents before children, the pages in page order.
 std::vector<const ControlTable *> creationTables()
 {
-    return {&frameTopControls(), &page1Controls(), &page2Controls(), &page3Controls(),
-            &page4Controls(),    &page5Controls(), &page6Controls(), &page7Controls(),
-            &frameBottomControls()};
+    std::vector<const ControlTable *> tables{&frameTopControls()};
+    for (const PageTables &page : kPages)
+        tables.push_back(&page.controls());
+    tables.push_back(&frameBottomControls());
+    return tables;
 }
 }
 
@@ -198,7 +202,7 @@ void WinApp::createControl(const ControlRow &row)
     }
     case Kind::PagePanel: {
         auto *p = new QStackedWidget(parent);
-        for (int k = 1; k <= 7; ++k) {
+        for (int k = 1; k <= int(std::size(kPages)); ++k) {
             auto *page = new QWidget(p);
             page->setObjectName(QStringLiteral("Page%1").arg(k));
             p->addWidget(page);
@@ -279,7 +283,7 @@ void WinApp::applyTabOrder()
     QHash<QString, QStringList> children;
     for (const QString &name : m_creationOrder)
         children[m_parentName.value(name)].append(name);
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= int(std::size(kPages)); ++k)
         children[QStringLiteral("PagePanel2")].append(QStringLiteral("Page%1").arg(k));
     for (QStringList &list : children)
         std::stable_sort(list.begin(), list.end(), [this](const QString &a, const QString &b) {
