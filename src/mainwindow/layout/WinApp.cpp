@@ -334,6 +334,11 @@ QLabel *WinApp::label(const QString &name) const
     return ofKind<QLabel>(findControl(name), name, "label");
 }
 
+QLabel *WinApp::staticText(int n) const
+{
+    return label(QStringLiteral("StaticText%1").arg(n));
+}
+
 QLineEdit *WinApp::field(const QString &name) const
 {
     return ofKind<QLineEdit>(findControl(name), name, "text field");

@@ -58,6 +58,7 @@ public:
     // than hand out a null pointer to crash on somewhere later.
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;
+    QLabel *staticText(int n) const;   // StaticText<n>: the page tables' labels go by number
     QLineEdit *field(const QString &name) const;
     QComboBox *list(const QString &name) const;
     QStackedWidget *pagePanel() const;
