@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <iterator>
+
 namespace {
 constexpr int kWidth = 650;
 constexpr int kHeight = 375;
@@ -62,7 +64,7 @@ WinAbout::WinAbout()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= int(std::size(kLinks)); ++n)
         StaticTextN_Open(n);
     StaticText4_Open();
     Event_Open();
@@ -88,7 +90,7 @@ void WinAbout::Layout()
 
 void WinAbout::CreateControls()
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(std::size(kLinks)); ++i) {
         auto *l = new QLabel(m_content);
         l->setObjectName(QString::fromLatin1(kLinks[i].area));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -166,7 +168,7 @@ void WinAbout::Event_Close()
 
 bool WinAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(std::size(kLinks)); ++i) {
         if (watched != m_links[i])
             continue;
         switch (event->type()) {

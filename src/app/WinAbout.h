@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/AboutLinks.h"
 #include "widgets/SingleWindow.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <iterator>
 
 class QLabel;
 class QPushButton;
@@ -62,7 +64,7 @@ private:
     void CreateControls();
 
     QWidget *m_content = nullptr;
-    QLabel *m_links[3] = {nullptr, nullptr, nullptr};
+    QLabel *m_links[std::size(AboutLinks::kLinks)] = {};
     QLabel *m_version = nullptr;
     QPushButton *m_ok = nullptr;
 };

@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 
+#include <iterator>
+
 namespace handlers {
 
 QString precisionPattern(int row)
@@ -13,7 +15,7 @@ QString precisionPattern(int row)
         "-###,###,###,###.000",    "-###,###,###,###.0000",  "-###,###,###,###.00000",
         "-###,###,###,###.000000",
     };
-    if (row < 0 || row > 6)
+    if (row < 0 || row >= int(std::size(patterns)))
         return QString();
     return QString::fromLatin1(patterns[row]);
 }
