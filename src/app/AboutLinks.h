@@ -19,7 +19,7 @@ struct Link {
 };
 
 // In the order the window creates its link areas.
-inline constexpr Link kLinks[3] = {
+inline constexpr Link kLinks[] = {
     {"StaticText1", QRect(17, 300, 150, 14), "https://pravento.example/", "", "Go to: ",
      "https://pravento.example/"},
     {"StaticText2", QRect(17, 317, 148, 14), "info@pravento.example", "mailto:", "Send mail to ",

@@ -26,18 +26,18 @@ public:
     void Event_Open();   // calls AppOpen
     void Event_Close();  // calls AppClose
 
-    // Menu commands; each returns true (handled).
-    bool _CloseItem_Action();
-    bool _MinimizeItem_Action();
-    bool _AboutItem_Action();
-    bool _EgyItem_Action();
-    bool _KettoItem_Action();
-    bool _HaromItem_Action();
-    bool _NegyItem_Action();
-    bool _HatItem_Action();
-    bool _OtItem_Action();
-    bool _HetItem_Action();
-    bool _ShowHideHelpItem_Action();
+    // Menu commands, bound to their items by name.
+    void _CloseItem_Action();
+    void _MinimizeItem_Action();
+    void _AboutItem_Action();
+    void _EgyItem_Action();
+    void _KettoItem_Action();
+    void _HaromItem_Action();
+    void _NegyItem_Action();
+    void _HatItem_Action();
+    void _OtItem_Action();
+    void _HetItem_Action();
+    void _ShowHideHelpItem_Action();
 
     // Remembered state to and from the settings file.
     void AppOpen();
@@ -48,7 +48,7 @@ public:
 
 private:
     void addMenuHandlers();
-    bool showPage(int page);
+    void showPage(int page);
 
     // The settings file that was there at the start of the run but could
     // not be read (no permission, a read error), and why: the quit leaves

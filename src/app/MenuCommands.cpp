@@ -14,7 +14,7 @@ namespace {
 // (both bound in addMenuHandlers).
 struct MenuHandler {
     const char *item;
-    bool (App::*handler)();
+    void (App::*handler)();
 };
 
 const MenuHandler kMenuHandlers[] = {
@@ -48,27 +48,25 @@ void App::addMenuHandlers()
             Qt::QueuedConnection);
 }
 
-bool App::showPage(int page)
+void App::showPage(int page)
 {
     WinApp::instance()->pagePanel()->setCurrentIndex(page);
-    return true;
 }
 
-bool App::_EgyItem_Action() { return showPage(0); }
-bool App::_KettoItem_Action() { return showPage(1); }
-bool App::_HaromItem_Action() { return showPage(2); }
-bool App::_NegyItem_Action() { return showPage(3); }
-bool App::_OtItem_Action() { return showPage(4); }
-bool App::_HatItem_Action() { return showPage(5); }
-bool App::_HetItem_Action() { return showPage(6); }
+void App::_EgyItem_Action() { showPage(0); }
+void App::_KettoItem_Action() { showPage(1); }
+void App::_HaromItem_Action() { showPage(2); }
+void App::_NegyItem_Action() { showPage(3); }
+void App::_OtItem_Action() { showPage(4); }
+void App::_HatItem_Action() { showPage(5); }
+void App::_HetItem_Action() { showPage(6); }
 
-bool App::_ShowHideHelpItem_Action()
+void App::_ShowHideHelpItem_Action()
 {
     WinApp::instance()->ShowHideHelp();
-    return true;
 }
 
-bool App::_CloseItem_Action()
+void App::_CloseItem_Action()
 {
     // The about item's automatic enabling is off exactly while the about
     // window is open: then "Bezárás" closes that window, else it quits.
@@ -76,23 +74,20 @@ bool App::_CloseItem_Action()
         WinAbout::instance()->close();
     else
         QCoreApplication::quit();
-    return true;
 }
 
-bool App::_MinimizeItem_Action()
+void App::_MinimizeItem_Action()
 {
     // Minimised, not shown: a main window still hidden behind the splash
     // window appears minimised when the splash timer shows it.
     WinApp *w = WinApp::instance();
     w->setWindowState((w->windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
-    return true;
 }
 
-bool App::_AboutItem_Action()
+void App::_AboutItem_Action()
 {
     WinAbout *about = WinAbout::instance();
     about->show();
     about->raise();
     about->activateWindow();
-    return true;
 }

@@ -11,10 +11,11 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
+
+#include <iterator>
 
 namespace {
 constexpr int kWidth = 650;
@@ -63,7 +64,7 @@ WinAbout::WinAbout()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= int(std::size(kLinks)); ++n)
         StaticTextN_Open(n);
     StaticText4_Open();
     Event_Open();
@@ -84,12 +85,12 @@ void WinAbout::Layout()
     content->setFixedSize(kWidth, kHeight);
     m_content = content;
     setWindowTitle(QStringLiteral("Pravento: Névjegy"));
-    m_menuBar = frameWindow(this, m_content);
+    frameWindow(this, m_content);
 }
 
 void WinAbout::CreateControls()
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(std::size(kLinks)); ++i) {
         auto *l = new QLabel(m_content);
         l->setObjectName(QString::fromLatin1(kLinks[i].area));
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -114,7 +115,9 @@ void WinAbout::CreateControls()
 
 QLabel *WinAbout::label(const QString &name) const
 {
-    return m_content->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly);
+    if (QLabel *l = m_content->findChild<QLabel *>(name, Qt::FindDirectChildrenOnly))
+        return l;
+    qFatal("The about window has no label named \"%s\"", qUtf8Printable(name));
 }
 
 // ---- events -------------------------------------------------------------------
@@ -165,7 +168,7 @@ void WinAbout::Event_Close()
 
 bool WinAbout::eventFilter(QObject *watched, QEvent *event)
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(std::size(kLinks)); ++i) {
         if (watched != m_links[i])
             continue;
         switch (event->type()) {

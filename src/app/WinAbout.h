@@ -1,13 +1,14 @@
 #pragma once
 
+#include "app/AboutLinks.h"
 #include "widgets/SingleWindow.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <iterator>
 
 class QLabel;
-class QMenuBar;
 class QPushButton;
 class QUrl;
 
@@ -35,6 +36,8 @@ public:
     using UrlOpener = std::function<void(const QUrl &)>;
     static void setUrlOpener(UrlOpener opener);
 
+    // One of the window's four labels by name; any other name is a fault of
+    // the program and stops it, naming it.
     QLabel *label(const QString &name) const;
     QPushButton *okButton() const { return m_ok; }
     QWidget *contentArea() const { return m_content; }
@@ -60,9 +63,8 @@ private:
     void Layout();
     void CreateControls();
 
-    QMenuBar *m_menuBar = nullptr;
     QWidget *m_content = nullptr;
-    QLabel *m_links[3] = {nullptr, nullptr, nullptr};
+    QLabel *m_links[std::size(AboutLinks::kLinks)] = {};
     QLabel *m_version = nullptr;
     QPushButton *m_ok = nullptr;
 };

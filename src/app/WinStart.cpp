@@ -8,7 +8,6 @@
 #include "mainwindow/layout/WinApp.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QTimer>
 
 WinStart::WinStart()
@@ -38,7 +37,7 @@ void WinStart::Layout()
     content->setBackdrop(pictureGetter<Picture::logo>);
     content->setFixedSize(330, 230);
     m_content = content;
-    m_menuBar = frameWindow(this, m_content);
+    frameWindow(this, m_content);
 }
 
 void WinStart::Event_Open()
@@ -49,7 +48,7 @@ void WinStart::Event_Open()
 void WinStart::closeEvent(QCloseEvent *event)
 {
     // Only the timer closes the splash window, not the user.
-    if (m_timer && m_timer->isActive() && event->spontaneous()) {
+    if (m_timer->isActive() && event->spontaneous()) {
         event->ignore();
         return;
     }

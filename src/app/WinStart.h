@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QMenuBar;
 class QTimer;
 
 // The splash window: the logo with the version in its title; two seconds
@@ -27,7 +26,6 @@ private:
     ~WinStart() override;
     void Layout();
 
-    QMenuBar *m_menuBar = nullptr;
     QWidget *m_content = nullptr;
     QTimer *m_timer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "calc/CalcCommon.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace calc {
 
@@ -12,7 +13,7 @@ Verdict verdict(double deviation, double threshold)
 double filmTypeDensity(int listIndex)
 {
     static const double densities[] = {0.92, 0.911, 0.915, 0.923, 1.3, 1.15, 1.4};
-    if (listIndex < 0 || listIndex > 6)
+    if (listIndex < 0 || listIndex >= int(std::size(densities)))
         return 0;
     return densities[listIndex];
 }
@@ -33,17 +34,13 @@ int firstZero(std::initializer_list<double> required)
     return -1;
 }
 
-} // namespace calc
-
-namespace calc {
-
 Calculation calculationFor(int page, int filmKindIndex)
 {
     static const Calculation byPage[] = {Calculation::Cal0, Calculation::Cal1, Calculation::Cal2,
                                          Calculation::Cal3, Calculation::Cal4, Calculation::Cal5};
-    if (page >= 0 && page <= 5)
+    if (page >= 0 && page < int(std::size(byPage)))
         return byPage[page];
-    if (page == 6)
+    if (needsFilmKind(page))
         return (filmKindIndex == 0 || filmKindIndex == 1) ? Calculation::Cal6a : Calculation::Cal6b;
     return Calculation::None;
 }

@@ -5,6 +5,14 @@
 #include <initializer_list>
 
 // What every calculation shares, on plain numbers.
+//
+// Every formula keeps its grouping exactly as it is written: each expression
+// is evaluated in the order the users' figures were checked against. A
+// regrouping that looks harmless can move the last bit of a double, and with
+// it the last digit of a shown value, or flip the colour of a deviation that
+// lies at its threshold. For the same reason the library is built with
+// -ffp-contract=off (CMakeLists.txt), so that no compiler fuses a multiply
+// and an add.
 
 namespace calc {
 
@@ -84,10 +92,6 @@ struct Outcome {
         }
     }
 };
-
-} // namespace calc
-
-namespace calc {
 
 // The calculation that a press of the calculate button runs.
 enum class Calculation { None, Cal0, Cal1, Cal2, Cal3, Cal4, Cal5, Cal6a, Cal6b };

@@ -1,7 +1,6 @@
 #include "calc/Elongation.h"
 
-// Every formula keeps its grouping exactly: a regrouped product can differ
-// in its last bit, and a result at a colour threshold would flip.
+// The formulas keep their groupings as written (CalcCommon.h says why).
 
 namespace calc {
 
@@ -20,7 +19,7 @@ Outcome elongation(const ElongationInput &in)
     Outcome out;
     out.add(U);
     out.add(E);
-    out.add(D, verdict(D, 4));
+    out.add(D, verdict(D, kElongationThreshold));
     return out;
 }
 

@@ -17,6 +17,8 @@ struct ElongationInput {
     double S = 0;     // machine setting, %; 0: not given
 };
 
+inline constexpr double kElongationThreshold = 4;
+
 // Unstretched use g, elongation %, deviation from the setting % (coloured).
 Outcome elongation(const ElongationInput &in);
 

@@ -1,8 +1,6 @@
 #include "calc/FilmCheck.h"
 
-// The groupings below are deliberate: each expression is evaluated in the
-// order the users' figures were checked against, so that the last digit of a
-// shown value does not move with a harmless-looking rearrangement.
+// The formulas keep their groupings as written (CalcCommon.h says why).
 
 namespace calc {
 

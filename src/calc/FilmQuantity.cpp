@@ -1,7 +1,6 @@
 #include "calc/FilmQuantity.h"
 
-// Every formula keeps its grouping exactly: a regrouped product can differ
-// in its last bit, and a result at a colour threshold would flip.
+// The formulas keep their groupings as written (CalcCommon.h says why).
 
 namespace calc {
 

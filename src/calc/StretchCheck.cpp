@@ -1,7 +1,6 @@
 #include "calc/StretchCheck.h"
 
-// Every formula keeps its grouping exactly: a regrouped product can differ
-// in its last bit, and a result at a colour threshold would flip.
+// The formulas keep their groupings as written (CalcCommon.h says why).
 
 namespace calc {
 
@@ -26,18 +25,18 @@ Outcome stretchCheck(const StretchCheckInput &in)
     const double dLF = (LR / LF) * 100 - 100;
     const double dLN = (LR / LN) * 100 - 100;
 
-    const Verdict thickness = verdict(dT, 5);
-    const Verdict length = verdict(dLF, 2);
+    const Verdict thickness = verdict(dT, kStretchCheckThicknessThreshold);
+    const Verdict length = verdict(dLF, kStretchCheckThreshold);
     Outcome out;
     out.add(tC, thickness);
     out.add(dT, thickness);
-    out.add(dC, verdict(dC, 5));
-    out.add(NM, verdict(dN, 2));
-    out.add(dN, verdict(dN, 2));
+    out.add(dC, verdict(dC, kStretchCheckCoreThreshold));
+    out.add(NM, verdict(dN, kStretchCheckThreshold));
+    out.add(dN, verdict(dN, kStretchCheckThreshold));
     out.add(LF, length);
     out.add(LR, length);
     out.add(dLF, length);
-    out.add(dLN, verdict(dLN, 2));
+    out.add(dLN, verdict(dLN, kStretchCheckThreshold));
     return out;
 }
 

@@ -19,6 +19,10 @@ struct StretchCheckInput {
     double W10 = 0;   // measured weight of 10 m of film, g      (required)
 };
 
+inline constexpr double kStretchCheckThicknessThreshold = 5;
+inline constexpr double kStretchCheckCoreThreshold = 5;
+inline constexpr double kStretchCheckThreshold = 2;   // the net weight and the lengths
+
 // Thickness µm, thickness dev. %, core dev. %, net weight kg, net dev. %,
 // length from the supplier's data m, real length m, length dev. from that %,
 // length dev. from the nominal length %; every one coloured.

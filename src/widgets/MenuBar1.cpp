@@ -76,10 +76,7 @@ MenuBar1::MenuBar1()
         m_menus.append(menu);
     }
     for (const ItemRow &row : kItems) {
-        QMenu *menu = nullptr;
-        for (QMenu *m : m_menus)
-            if (m->objectName() == QLatin1String(row.menu))
-                menu = m;
+        QMenu *menu = this->menu(QString::fromLatin1(row.menu));
         QAction *a = nullptr;
         if (qstrcmp(row.text, "-") == 0) {
             // A "-" item is a separator line. Qt's separator takes no text:
@@ -106,6 +103,14 @@ MenuBar1::MenuBar1()
 MenuBar1::~MenuBar1()
 {
     qDeleteAll(m_menus);
+}
+
+QMenu *MenuBar1::menu(const QString &name) const
+{
+    for (QMenu *m : m_menus)
+        if (m->objectName() == name)
+            return m;
+    qFatal("The menu bar has no menu named \"%s\"", qUtf8Printable(name));
 }
 
 QAction *MenuBar1::item(const QString &name) const

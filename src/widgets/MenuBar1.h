@@ -20,6 +20,8 @@ public:
     // The menu or item whose Name is given. The program asks only for the
     // names it builds: any other stops it, naming it.
     QAction *item(const QString &name) const;
+    // The menu whose Name is given; likewise any other name stops the program.
+    QMenu *menu(const QString &name) const;
     QList<QMenu *> menus() const { return m_menus; }
 
     // Gives a window's own bar widget the shared menus.

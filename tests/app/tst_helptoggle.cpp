@@ -149,7 +149,7 @@ private Q_SLOTS:
         verifyLayout(kShown);
         QCOMPARE(app->phlp, true);
 
-        QVERIFY(app->_ShowHideHelpItem_Action());
+        app->_ShowHideHelpItem_Action();
         verifyLayout(kHidden);
         QCOMPARE(app->phlp, false);
         QVERIFY(!w->label("StaticText34")->isVisible());

@@ -128,7 +128,7 @@ private Q_SLOTS:
     void aboutWindowDesign()
     {
         QVERIFY(!WinAbout::exists());
-        QVERIFY(App::instance()->_AboutItem_Action());
+        App::instance()->_AboutItem_Action();
         QVERIFY(WinAbout::exists());
         WinAbout *about = WinAbout::instance();
         QVERIFY(about->isVisible());
@@ -365,7 +365,7 @@ private Q_SLOTS:
         item("AboutItem")->trigger();
         WinAbout *about = WinAbout::instance();
         about->raise();
-        QVERIFY(App::instance()->_MinimizeItem_Action());
+        App::instance()->_MinimizeItem_Action();
         QVERIFY(w->isMinimized());
         QVERIFY(!about->isMinimized());
         QVERIFY(about->isVisible());
@@ -435,7 +435,7 @@ private Q_SLOTS:
         WinApp *w = WinApp::instance();
         w->show();
         item("AboutItem")->trigger();
-        QVERIFY(App::instance()->_ShowHideHelpItem_Action());
+        App::instance()->_ShowHideHelpItem_Action();
         QCOMPARE(App::instance()->phlp, false);
         QCOMPARE(item("ShowHideHelpItem")->text(), QStringLiteral("Súgó megjelenítése"));
         item("ShowHideHelpItem")->trigger();

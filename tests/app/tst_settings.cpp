@@ -484,8 +484,6 @@ private Q_SLOTS:
         QCOMPARE(app->tf[48], QStringLiteral("1200"));
         QCOMPARE(app->tf[49], QStringLiteral("35,5"));
         // Line 8: the first page's labels of the "m²" unit.
-        if (!w->label("StaticText15"))
-            QSKIP("the first page's labels are not on the window yet");
         QCOMPARE(w->label("StaticText15")->text(), QStringLiteral("Ft/m²"));
         QCOMPARE(w->label("StaticText9")->text(), QStringLiteral("Fólia szélessége:"));
         QCOMPARE(w->label("StaticText205")->text(), QStringLiteral("Súlya:"));

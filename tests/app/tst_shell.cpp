@@ -155,11 +155,11 @@ private Q_SLOTS:
     }
 
     // A lookup of a name the program does not have (a control, or one of
-    // another kind, a menu item, a control's design row, an input's help
-    // and what it empties, a page's results) is a fault of the program: it
-    // stops there, naming what it looked for, instead of handing out a null
-    // pointer or throwing past Qt's event loop. Run in a child process,
-    // which the stop ends.
+    // another kind, a menu or a menu item, a control's design row, an
+    // input's help and what it empties, a page's results, a label of the
+    // about window) is a fault of the program: it stops there, naming what
+    // it looked for, instead of handing out a null pointer or throwing past
+    // Qt's event loop. Run in a child process, which the stop ends.
     void missingControlStopsWithItsName_data()
     {
         QTest::addColumn<QString>("name");
@@ -169,10 +169,14 @@ private Q_SLOTS:
         QTest::newRow("a field asked for as a list") << QStringLiteral("TextField1") << 2;
         QTest::newRow("no such control") << QStringLiteral("TextField51") << 3;
         QTest::newRow("no such menu item") << QStringLiteral("PrintItem") << 4;
+        QTest::newRow("no such menu") << QStringLiteral("HelpMenu") << 9;
+        QTest::newRow("an item asked for as a menu") << QStringLiteral("CloseItem") << 9;
         QTest::newRow("no such design row") << QStringLiteral("PopupMenu18") << 5;
         QTest::newRow("no such input") << QStringLiteral("TextField51") << 6;
         QTest::newRow("a label asked for as an input") << QStringLiteral("StaticText34") << 6;
         QTest::newRow("no such page") << QStringLiteral("page number 7") << 7;
+        QTest::newRow("no such label in the about window") << QStringLiteral("StaticText5") << 8;
+        QTest::newRow("the about window's button asked for as a label") << QStringLiteral("PushButton1") << 8;
     }
 
     void missingControlStopsWithItsName()
@@ -203,6 +207,8 @@ private Q_SLOTS:
             case 4: MenuBar1::instance()->item(name); break;
             case 5: designRow(name.toLatin1().constData()); break;
             case 6: handlers::input(name); break;
+            case 8: WinAbout::instance()->label(name); break;
+            case 9: MenuBar1::instance()->menu(name); break;
             default: pageResults(7); break;
             }
             ::_exit(0);
@@ -296,7 +302,7 @@ private Q_SLOTS:
             QCOMPARE(w->pagePanel()->currentIndex(), page);
             QCOMPARE(int(app->ppage), page);
         }
-        QVERIFY(app->_OtItem_Action());
+        app->_OtItem_Action();
         QCOMPARE(int(app->ppage), 4);
     }
 

@@ -14,11 +14,6 @@ namespace calcui {
 
 namespace {
 
-QLabel *staticText(const WinApp &w, int label)
-{
-    return w.label(QStringLiteral("StaticText%1").arg(label));
-}
-
 // How many values a place's text takes.
 int valuesIn(const char *text)
 {
@@ -83,7 +78,7 @@ double listTextValue(const WinApp &w, const char *listName)
 
 QString labelText(const WinApp &w, int label)
 {
-    return staticText(w, label)->text();
+    return w.staticText(label)->text();
 }
 
 void requiredFieldError(WinApp &w)
@@ -146,11 +141,11 @@ void applyEffects(WinApp &w, const std::vector<Effect> &effects)
             requiredFieldError(w);
             break;
         case Effect::Colour:
-            WinApp::setTextColor(staticText(w, e.label),
+            WinApp::setTextColor(w.staticText(e.label),
                                  e.verdict == calc::Verdict::Green ? kGreen : kRed);
             break;
         case Effect::Text:
-            staticText(w, e.label)->setText(e.text);
+            w.staticText(e.label)->setText(e.text);
             break;
         case Effect::OpenSecondStage:
             for (const char *name : secondStageInputs())

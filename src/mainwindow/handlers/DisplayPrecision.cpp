@@ -1,8 +1,9 @@
-#include "state/AppState.h"
 #include "mainwindow/handlers/HandlerTables.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QComboBox>
+
+#include <iterator>
 
 namespace handlers {
 
@@ -14,7 +15,7 @@ QString precisionPattern(int row)
         "-###,###,###,###.000",    "-###,###,###,###.0000",  "-###,###,###,###.00000",
         "-###,###,###,###.000000",
     };
-    if (row < 0 || row > 6)
+    if (row < 0 || row >= int(std::size(patterns)))
         return QString();
     return QString::fromLatin1(patterns[row]);
 }
@@ -27,5 +28,5 @@ void WinApp::PopupMenu17_Change()
     const QString pattern = handlers::precisionPattern(row);
     if (!pattern.isEmpty())
         kerekito = pattern;
-    AppState::instance()->pp[16] = uint8_t(row);
+    handlers::storeListChoice(*this, 17);
 }

@@ -4,22 +4,16 @@
 
 #include <QtGlobal>
 
+#include <iterator>
+
 namespace handlers {
 
 namespace {
 
+// The inputs of page number `page`; -1: of the bottom strip.
 const InputTable &inputsOf(int page)
 {
-    switch (page) {
-    case 0: return page1Inputs();
-    case 1: return page2Inputs();
-    case 2: return page3Inputs();
-    case 3: return page4Inputs();
-    case 4: return page5Inputs();
-    case 5: return page6Inputs();
-    case 6: return page7Inputs();
-    default: return frameInputs();
-    }
+    return page < 0 ? frameInputs() : kPages[page].inputs();
 }
 
 // The arrangement whose price results a change of the first page's price
@@ -34,7 +28,7 @@ int unitArrangement(int unitRow)
 
 Input input(const QString &name)
 {
-    for (int page = -1; page <= 6; ++page)
+    for (int page = -1; page < int(std::size(kPages)); ++page)
         for (const InputRow &row : inputsOf(page))
             if (name == QLatin1String(row.name))
                 return {row, page};

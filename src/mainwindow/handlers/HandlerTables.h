@@ -6,8 +6,11 @@
 
 #include <vector>
 
+class WinApp;
+
 // What the handlers look up in the page tables: an input's row and page, the
-// result labels a change empties, and the number format of a precision row.
+// result labels a change empties, and the number format of a precision row;
+// and the one way a list's change is remembered.
 namespace handlers {
 
 struct Input {
@@ -25,5 +28,8 @@ std::vector<int> labelsEmptied(const Input &in, int unitRow);
 
 // The pattern of the precision list's row; empty for a row outside the list.
 QString precisionPattern(int row);
+
+// Remembers the row that list PopupMenu<n> shows.
+void storeListChoice(const WinApp &w, int n);
 
 } // namespace handlers

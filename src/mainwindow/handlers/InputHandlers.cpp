@@ -24,11 +24,6 @@ QString popupMenuName(int n)
     return QStringLiteral("PopupMenu%1").arg(n);
 }
 
-QLabel *staticText(const WinApp &w, int n)
-{
-    return w.label(QStringLiteral("StaticText%1").arg(n));
-}
-
 void setHelp(WinApp &w, const QString &text)
 {
     // Written whether or not the help box is shown, and over whatever it
@@ -61,7 +56,7 @@ void emptyStaleResults(WinApp &w, const QString &name)
     if (in.row.empties == Empties::PageUnlessArea || in.row.empties == Empties::Prices)
         unitRow = w.list(QStringLiteral("PopupMenu3"))->currentIndex();
     for (int k : handlers::labelsEmptied(in, unitRow))
-        staticText(w, k)->setText(QString());
+        w.staticText(k)->setText(QString());
     if (in.row.empties == Empties::PageAndSecondStage)
         secondStageReset(w);
 }
@@ -71,15 +66,15 @@ void emptyStaleResults(WinApp &w, const QString &name)
 void arrangePage(WinApp &w, const PageResults &page, int arrangement)
 {
     for (const ArrangedText &t : page.texts)
-        staticText(w, t.label)->setText(QString::fromUtf8(t.text[arrangement]));
+        w.staticText(t.label)->setText(QString::fromUtf8(t.text[arrangement]));
     for (const ResultRow &r : page.rows)
         if (r.captionLabel)
-            staticText(w, r.captionLabel)->setText(QString::fromUtf8(r.shown[arrangement].caption));
+            w.staticText(r.captionLabel)->setText(QString::fromUtf8(r.shown[arrangement].caption));
     for (const ResultRow &r : page.rows) {
         if (!(r.flags & MovingResult))
             continue;
         // The labels sit in a result box; the left edge is in window terms.
-        QLabel *l = staticText(w, r.label);
+        QLabel *l = w.staticText(r.label);
         const int x = l->parentWidget()
                           ->mapFrom(w.contentArea(), QPoint(page.arrangements[arrangement].resultLeft, 0))
                           .x();
@@ -87,13 +82,13 @@ void arrangePage(WinApp &w, const PageResults &page, int arrangement)
     }
 }
 
+} // namespace
+
 // The remembered row keeps the low eight bits: no row chosen (-1) is 255.
-void storeListChoice(const WinApp &w, int n)
+void handlers::storeListChoice(const WinApp &w, int n)
 {
     AppState::instance()->pp[size_t(n - 1)] = uint8_t(w.list(popupMenuName(n))->currentIndex());
 }
-
-} // namespace
 
 void WinApp::TextFieldN_TextChange(int n)
 {
@@ -138,7 +133,7 @@ void WinApp::PopupMenuN_Change(int n)
         break;
     }
     emptyStaleResults(*this, popupMenuName(n));
-    storeListChoice(*this, n);
+    handlers::storeListChoice(*this, n);
 }
 
 void WinApp::PopupMenuN_MouseWheel(int n, int deltaY)
@@ -163,7 +158,7 @@ void WinApp::PopupMenu3_Change()
     if (unitRow >= 0 && unitRow < int(page.arrangements.size()))
         arrangePage(*this, page, unitRow);
     emptyStaleResults(*this, QStringLiteral("PopupMenu3"));
-    storeListChoice(*this, 3);
+    handlers::storeListChoice(*this, 3);
 }
 
 // The film kind on the seventh page decides the packaging styles offered
@@ -195,5 +190,5 @@ void WinApp::PopupMenu14_Change()
         PopupMenuN_Change(15);   // Qt raised nothing: the row was chosen while quiet
 
     emptyStaleResults(*this, QStringLiteral("PopupMenu14"));
-    storeListChoice(*this, 14);
+    handlers::storeListChoice(*this, 14);
 }

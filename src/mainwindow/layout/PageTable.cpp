@@ -2,19 +2,13 @@
 
 #include <QtGlobal>
 
+#include <iterator>
 
 const PageResults &pageResults(int page)
 {
-    switch (page) {
-    case 0: return page1Results();
-    case 1: return page2Results();
-    case 2: return page3Results();
-    case 3: return page4Results();
-    case 4: return page5Results();
-    case 5: return page6Results();
-    case 6: return page7Results();
-    default: qFatal("There is no page number %d", page);
-    }
+    if (page < 0 || page >= int(std::size(kPages)))
+        qFatal("There is no page number %d", page);
+    return kPages[page].results();
 }
 
 const char *captionInArrangement(const ResultRow *rows, size_t count, int arrangement, int captionLabel)

@@ -117,7 +117,25 @@ const PageResults &page5Results();
 const PageResults &page6Results();
 const PageResults &page7Results();
 
-const PageResults &pageResults(int page);   // 0..6
+// A page's tables: its controls, its inputs, its results.
+struct PageTables {
+    const ControlTable &(*controls)();
+    const InputTable &(*inputs)();
+    const PageResults &(*results)();
+};
+
+// The pages in page number order: the one list of them, which the window's
+// creation, the handlers and the page lookup below all go through.
+inline constexpr PageTables kPages[] = {
+    {page1Controls, page1Inputs, page1Results}, {page2Controls, page2Inputs, page2Results},
+    {page3Controls, page3Inputs, page3Results}, {page4Controls, page4Inputs, page4Results},
+    {page5Controls, page5Inputs, page5Results}, {page6Controls, page6Inputs, page6Results},
+    {page7Controls, page7Inputs, page7Results},
+};
+
+// The results of page number `page`; a page number that kPages does not
+// have stops the program, naming it.
+const PageResults &pageResults(int page);
 
 // The caption that caption label StaticText<captionLabel> shows in an
 // arrangement, from the page's result rows. A label that none of the rows

@@ -1,5 +1,6 @@
 #include "mainwindow/layout/WinApp.h"
 
+#include "mainwindow/layout/PageTable.h"
 #include "widgets/DesignedLook.h"
 #include "widgets/WindowFrame.h"
 #include "widgets/MenuBar1.h"
@@ -15,13 +16,13 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace {
 constexpr int kWidth = 980;
@@ -44,9 +45,11 @@ bool isTextControl(Kind k)
 // The tables in creation order: parents before children, the pages in page order.
 std::vector<const ControlTable *> creationTables()
 {
-    return {&frameTopControls(), &page1Controls(), &page2Controls(), &page3Controls(),
-            &page4Controls(),    &page5Controls(), &page6Controls(), &page7Controls(),
-            &frameBottomControls()};
+    std::vector<const ControlTable *> tables{&frameTopControls()};
+    for (const PageTables &page : kPages)
+        tables.push_back(&page.controls());
+    tables.push_back(&frameBottomControls());
+    return tables;
 }
 }
 
@@ -89,7 +92,7 @@ void WinApp::Layout()
     m_content->setObjectName(QStringLiteral("WinAppContent"));
     m_content->setFixedSize(kWidth, kHeight);
     setWindowTitle(QStringLiteral("Pravento"));
-    m_menuBar = frameWindow(this, m_content);
+    frameWindow(this, m_content);
 }
 
 void WinApp::CreateControls()
@@ -199,7 +202,7 @@ void WinApp::createControl(const ControlRow &row)
     }
     case Kind::PagePanel: {
         auto *p = new QStackedWidget(parent);
-        for (int k = 1; k <= 7; ++k) {
+        for (int k = 1; k <= int(std::size(kPages)); ++k) {
             auto *page = new QWidget(p);
             page->setObjectName(QStringLiteral("Page%1").arg(k));
             p->addWidget(page);
@@ -280,7 +283,7 @@ void WinApp::applyTabOrder()
     QHash<QString, QStringList> children;
     for (const QString &name : m_creationOrder)
         children[m_parentName.value(name)].append(name);
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= int(std::size(kPages)); ++k)
         children[QStringLiteral("PagePanel2")].append(QStringLiteral("Page%1").arg(k));
     for (QStringList &list : children)
         std::stable_sort(list.begin(), list.end(), [this](const QString &a, const QString &b) {
@@ -329,6 +332,11 @@ QWidget *WinApp::control(const QString &name) const
 QLabel *WinApp::label(const QString &name) const
 {
     return ofKind<QLabel>(findControl(name), name, "label");
+}
+
+QLabel *WinApp::staticText(int n) const
+{
+    return label(QStringLiteral("StaticText%1").arg(n));
 }
 
 QLineEdit *WinApp::field(const QString &name) const
@@ -403,8 +411,7 @@ int WinApp::contentHeight() const
 void WinApp::setContentHeight(int height)
 {
     m_content->setFixedHeight(height);
-    if (QLayout *l = layout())
-        l->activate();
+    layout()->activate();   // the frame's layout: the window takes the new height at once
 }
 
 // ---- Qt events to design events -------------------------------------------

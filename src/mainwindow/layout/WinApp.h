@@ -12,7 +12,6 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 class QStackedWidget;
 
@@ -45,7 +44,8 @@ class WinApp : public QWidget, public SingleWindow<WinApp>
 public:
     // The accessor, instance(), creates the window on first use (hidden, all
     // controls made, Event_Open run) and returns the same window afterwards.
-    // Tests start from a new window; the program never destroys it.
+    // The application object destroys it at its end; tests, to start from a
+    // new window.
     static void destroyInstance();
 
     // The number format every calculation passes to the formatter.
@@ -58,6 +58,7 @@ public:
     // than hand out a null pointer to crash on somewhere later.
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;
+    QLabel *staticText(int n) const;   // StaticText<n>: the page tables' labels go by number
     QLineEdit *field(const QString &name) const;
     QComboBox *list(const QString &name) const;
     QStackedWidget *pagePanel() const;
@@ -136,7 +137,6 @@ private:
     void applyTabOrder();
     bool pressDefaultButton(const QKeyEvent *event);
 
-    QMenuBar *m_menuBar = nullptr;
     QWidget *m_content = nullptr;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, int> m_tabIndex;
