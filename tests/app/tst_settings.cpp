@@ -46,24 +46,6 @@ QString listName(int n) { return QStringLiteral("PopupMenu%1").arg(n); }
 QString fieldName(int n) { return QStringLiteral("TextField%1").arg(n); }
 
 // Every list and field that the file restores exists on the window.
-bool fullWindow()
-{
-    WinApp *w = WinApp::instance();
-    for (int n = 1; n <= 17; ++n)
-        if (!qobject_cast<QComboBox *>(w->findControl(listName(n))))
-            return false;
-    for (int n = 1; n <= 50; ++n)
-        if (!qobject_cast<QLineEdit *>(w->findControl(fieldName(n))))
-            return false;
-    return true;
-}
-
-#define REQUIRE_FULL_WINDOW()                                                                     \
-    do {                                                                                          \
-        if (!fullWindow())                                                                        \
-            QSKIP("the pages' lists and fields are not all on the window yet");                   \
-    } while (0)
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -381,7 +363,6 @@ private Q_SLOTS:
 
     void roundTripIsByteForByte()
     {
-        REQUIRE_FULL_WINDOW();
         QFETCH(int, page);
         QFETCH(int, film);
         QFETCH(int, style);
@@ -437,7 +418,6 @@ private Q_SLOTS:
 
     void restoreGoesThroughTheControls()
     {
-        REQUIRE_FULL_WINDOW();
         const QPoint pos = onScreen() + QPoint(7, 9);
         std::array<int, 17> rows = kDesignRows;
         rows[2] = 1;   // PopupMenu3 "m²"
@@ -468,8 +448,7 @@ private Q_SLOTS:
         // Line 19 before line 20: PopupMenu15 holds the shrink hood's single row.
         QComboBox *style = w->list("PopupMenu15");
         QCOMPARE(w->list("PopupMenu14")->currentText(), QStringLiteral("Zsugor sapka"));
-        if (style->count() != 1)
-            QSKIP("the film kind list does not refill the packaging style list yet");
+        QCOMPARE(style->count(), 1);
         QCOMPARE(style->itemText(0), QStringLiteral("Zsugor sapka"));
         QCOMPARE(style->currentIndex(), 0);
         QVERIFY(!style->isEnabled());
@@ -498,7 +477,6 @@ private Q_SLOTS:
 
     void styleRowBeyondTheRefilledRowsIsIgnored()
     {
-        REQUIRE_FULL_WINDOW();
         std::array<int, 17> rows = kDesignRows;
         rows[13] = 1;  // "Féltömlő": a single packaging style row
         rows[14] = 1;
@@ -506,8 +484,7 @@ private Q_SLOTS:
         writeFile(path(), fileOf(pos.y(), pos.x(), 6, rows, noTexts(), true));
         App::instance()->AppOpen();
         QComboBox *style = WinApp::instance()->list("PopupMenu15");
-        if (style->count() != 1)
-            QSKIP("the film kind list does not refill the packaging style list yet");
+        QCOMPARE(style->count(), 1);
         QCOMPARE(style->currentIndex(), 0);
         QCOMPARE(int(App::instance()->pp[14]), 0);
         QCOMPARE(int(App::instance()->pp[13]), 1);
@@ -603,7 +580,6 @@ private Q_SLOTS:
 
     void damagedFiles()
     {
-        REQUIRE_FULL_WINDOW();
         QFETCH(QByteArray, content);
         QFETCH(bool, creationPosition);
         QFETCH(QPoint, position);
@@ -645,7 +621,6 @@ private Q_SLOTS:
 
     void binaryFile()
     {
-        REQUIRE_FULL_WINDOW();
         QRandomGenerator gen(20240517);
         QByteArray junk(6000, '\0');
         for (char &c : junk)

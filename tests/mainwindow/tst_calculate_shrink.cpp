@@ -74,13 +74,6 @@ int press(WinApp *w, int page)
     return beeps;
 }
 
-// The page controls are created by the layout of pages five to seven.
-#define REQUIRE_PAGES_5_TO_7(w)                                                                    \
-    do {                                                                                           \
-        if (!(w)->findControl("TextField30"))                                                            \
-            QSKIP("the controls of pages five to seven are not in the layout yet");               \
-    } while (0)
-
 } // namespace
 
 class TestCalculateShrink : public QObject
@@ -138,7 +131,6 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         QFETCH(QString, colours);
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         setList(w, 10, lists[0]);
         setList(w, 11, lists[1]);
         setList(w, 12, lists[2]);
@@ -175,7 +167,6 @@ private Q_SLOTS:
         QFETCH(QStringList, texts);
         QFETCH(QString, colours);
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         setList(w, 9, filmType);
         const QStringList in = {"50", "200", "1200", "1500", weight};
         for (int i = 0; i < 5; ++i)
@@ -199,7 +190,6 @@ private Q_SLOTS:
     {
         QFETCH(int, page);
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         const int first = page == 4 ? 181 : 192;
         const int last = page == 4 ? 191 : 195;
         const QStringList in = page == 4 ? QStringList{"20", "500", "490", "10", "11", "1000", "88"}
@@ -256,7 +246,6 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         QFETCH(QVector<int>, order);
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         for (const QString &text : fields)
             setField(w, firstField++, text);
 
@@ -309,7 +298,6 @@ private Q_SLOTS:
         QFETCH(int, field);
         QFETCH(QString, zero);
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         int first = 0, last = 0;
         QStringList in;
         int firstField = 0;
@@ -343,7 +331,6 @@ private Q_SLOTS:
     void negativeRequiredValuePasses()
     {
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         const QStringList in = {"50", "200", "1200", "1500", "-5"};
         for (int i = 0; i < 5; ++i)
             setField(w, 30 + i, in[i]);
@@ -358,7 +345,6 @@ private Q_SLOTS:
     void bagPageTwoPresses()
     {
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         setList(w, 13, 0);
         setList(w, 14, 0);
         setList(w, 15, 0);
@@ -422,7 +408,6 @@ private Q_SLOTS:
     void bagPageEmptySecondStageInputsShowZero()
     {
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         setList(w, 14, 1);
         const QStringList in = {"50", "300", "200", "100", "50", "20", ""};
         for (int i = 0; i < in.size(); ++i)
@@ -453,7 +438,6 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         QFETCH(QStringList, texts);
         WinApp *w = WinApp::instance();
-        REQUIRE_PAGES_5_TO_7(w);
         setList(w, 13, 0);
         setList(w, 14, 2);
         // The hood needs neither the sealing frame nor the waste strip.

@@ -67,33 +67,6 @@ QList<int> pageResultLabels(int page)
     return range(kResultRanges.at(page).first, kResultRanges.at(page).second);
 }
 
-// The names among these that the window lacks: a page whose controls have
-// not been built yet is skipped rather than crashed into.
-QStringList missingControls(const WinApp *w, const QStringList &names)
-{
-    QStringList out;
-    for (const QString &n : names)
-        if (!w->findControl(n))
-            out.append(n);
-    return out;
-}
-
-QStringList labelNames(const QList<int> &numbers)
-{
-    QStringList out;
-    for (int k : numbers)
-        out.append(st(k));
-    return out;
-}
-
-#define REQUIRE_CONTROLS(w, ...)                                                                 \
-    do {                                                                                           \
-        const QStringList missing_ = missingControls((w), __VA_ARGS__);                                \
-        if (!missing_.isEmpty())                                                                   \
-            QSKIP(qPrintable(QStringLiteral("controls not in this build yet: ")                   \
-                             + missing_.mid(0, 5).join(QLatin1Char(' '))));                       \
-    } while (0)
-
 void fillLabels(WinApp *w, const QList<int> &labels, const QString &text)
 {
     for (int k : labels)
@@ -186,19 +159,6 @@ QString stageState(const WinApp *w)
         d += filled(k) ? QLatin1Char('F') : QLatin1Char('-');
     return d + (on ? QStringLiteral(" enabled") : off ? QStringLiteral(" disabled")
                                                      : QStringLiteral(" partly enabled"));
-}
-
-QStringList seventhPageControls()
-{
-    QStringList names = labelNames(range(196, 204));
-    for (int n = 42; n <= 50; ++n)
-        names.append(QStringLiteral("TextField%1").arg(n));
-    for (int n = 13; n <= 16; ++n)
-        names.append(QStringLiteral("PopupMenu%1").arg(n));
-    names << QStringLiteral("StaticText102") << QStringLiteral("StaticText103")
-          << QStringLiteral("StaticText153") << QStringLiteral("StaticText154")
-          << QStringLiteral("StaticText155");
-    return names;
 }
 
 } // namespace
@@ -363,7 +323,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, control);
         QFETCH(QString, help);
-        REQUIRE_CONTROLS(w, QStringList{control});
         QWidget *input = w->control(control);
         QLabel *helpLabel = label(34);
 
@@ -384,7 +343,6 @@ private Q_SLOTS:
 
     void hoverChangesNothingElse()
     {
-        REQUIRE_CONTROLS(w, labelNames(range(209, 212)) + QStringList{"TextField3", "PopupMenu3"});
         fillLabels(w, range(209, 212), QStringLiteral("x"));
         const auto ppBefore = AppState::instance()->pp;
         const auto tfBefore = AppState::instance()->tf;
@@ -455,13 +413,6 @@ private Q_SLOTS:
         const bool seventh = numberOf(control) >= 42 && control.startsWith(QLatin1String("TextField"));
         const bool seventhList = control.startsWith(QLatin1String("PopupMenu"))
                                  && numberOf(control) >= 13 && numberOf(control) <= 16;
-        QStringList needed{control};
-        needed += labelNames(labelList(emptied));
-        if (unit >= 0)
-            needed << QStringLiteral("PopupMenu3");
-        if (seventh || seventhList)
-            needed += seventhPageControls();
-        REQUIRE_CONTROLS(w, needed);
 
         if (unit >= 0)
             list("PopupMenu3")->setCurrentIndex(unit);
@@ -485,8 +436,6 @@ private Q_SLOTS:
         const QList<int> expected = labelList(emptied);
         for (int k : allResultLabels()) {
             QLabel *l = label(k);
-            if (!l)
-                continue;   // another page not in this build yet
             QVERIFY2(l->text() == (expected.contains(k) ? QString() : QStringLiteral("x")),
                      qPrintable(st(k) + QStringLiteral(" reads \"") + l->text() + QLatin1Char('"')));
         }
@@ -520,7 +469,6 @@ private Q_SLOTS:
 
     void textIsRememberedExactlyAsTyped()
     {
-        REQUIRE_CONTROLS(w, QStringList{"TextField5"} + labelNames(range(162, 170)));
         QLineEdit *f = field("TextField5");
         // Typed key by key: the first keystroke already empties the results.
         fillLabels(w, range(162, 170), QStringLiteral("x"));
@@ -542,7 +490,6 @@ private Q_SLOTS:
 
     void changeLeavesColours()
     {
-        REQUIRE_CONTROLS(w, QStringList{"TextField30"} + labelNames(range(192, 195)));
         fillLabels(w, range(192, 195), QStringLiteral("x"));
         WinApp::setTextColor(label(193), calcui::kRed);
         field("TextField30")->setText(QStringLiteral("25"));
@@ -567,7 +514,6 @@ private Q_SLOTS:
     void firstStageChangeOrder()
     {
         QFETCH(QString, control);
-        REQUIRE_CONTROLS(w, seventhPageControls());
         const bool filmKind = control == QLatin1String("PopupMenu14");
         field("TextField49")->setText(QStringLiteral("800"));
         field("TextField50")->setText(QStringLiteral("900"));
@@ -640,7 +586,6 @@ private Q_SLOTS:
         QFETCH(int, unit);
         QFETCH(QStringList, texts);
         const QList<int> relabelled{15, 9, 205, 206, 207, 208};
-        REQUIRE_CONTROLS(w, QStringList{"PopupMenu3"} + labelNames(relabelled) + labelNames(range(209, 212)));
         QComboBox *units = list("PopupMenu3");
         auto check = [&] {
             for (int i = 0; i < relabelled.size(); ++i)
@@ -664,7 +609,6 @@ private Q_SLOTS:
     void unitWithoutRowKeepsTexts()
     {
         const QList<int> relabelled{15, 9, 205, 206, 207, 208};
-        REQUIRE_CONTROLS(w, QStringList{"PopupMenu3"} + labelNames(relabelled) + labelNames(range(209, 212)));
         fillLabels(w, relabelled + range(209, 212), QStringLiteral("?"));
         list("PopupMenu3")->setCurrentIndex(-1);
         for (int k : relabelled)
@@ -722,7 +666,6 @@ private Q_SLOTS:
         QFETCH(bool, styleEnabled);
         QFETCH(QStringList, captions);
         QFETCH(int, left);
-        REQUIRE_CONTROLS(w, seventhPageControls());
         QComboBox *kinds = list("PopupMenu14");
         QComboBox *style = list("PopupMenu15");
         const QList<int> captionLabels{102, 103, 153, 154, 155};
@@ -774,7 +717,6 @@ private Q_SLOTS:
 
     void filmKindRunAgainRestartsPackagingStyle()
     {
-        REQUIRE_CONTROLS(w, seventhPageControls());
         QComboBox *style = list("PopupMenu15");
         style->setCurrentIndex(1);
         QCOMPARE(AppState::instance()->pp[14], uint8_t(1));
@@ -791,7 +733,6 @@ private Q_SLOTS:
 
     void filmKindWithoutRowEmptiesStyles()
     {
-        REQUIRE_CONTROLS(w, seventhPageControls());
         list("PopupMenu14")->setCurrentIndex(2);
         const QStringList before{label(102)->text(), label(103)->text(), label(153)->text(),
                                  label(154)->text(), label(155)->text()};
@@ -853,22 +794,14 @@ private Q_SLOTS:
         QFETCH(QString, from);
         QFETCH(QString, event);
         QFETCH(QString, to);
-        REQUIRE_CONTROLS(w, seventhPageControls() + QStringList{"PushButton1"});
-        const QString reached = reachStage(from);
-        if (from != QLatin1String("empty") && reached == QLatin1String("empty"))
-            QSKIP("the bag quantity calculation is not in this build yet");
-        QCOMPARE(reached, from);
+        QCOMPARE(reachStage(from), from);
         const QString firstResult = label(196)->text();
 
         if (event == QLatin1String("press")) {
             press();
-            if (stageState(w) == QLatin1String("empty") && to != QLatin1String("empty"))
-                QSKIP("the bag quantity calculation is not in this build yet");
         } else if (event == QLatin1String("press, required field empty")) {
             field("TextField42")->setText(QString());
             press();
-            if (beeps == 0 && label(34)->text().isEmpty())
-                QSKIP("the bag quantity calculation is not in this build yet");
             QCOMPARE(beeps, 1);
             QVERIFY(label(34)->text().startsWith(QStringLiteral("Hiba!")));
         } else if (event == QLatin1String("TextField49 from code")) {
@@ -896,7 +829,6 @@ private Q_SLOTS:
     // The start-up restore sets the lists first, then the fields, from code.
     void restoredSecondStageWaitsForFirstPress()
     {
-        REQUIRE_CONTROLS(w, seventhPageControls() + QStringList{"PushButton1"});
         w->pagePanel()->setCurrentIndex(6);
         list("PopupMenu13")->setCurrentIndex(3);
         list("PopupMenu14")->setCurrentIndex(1);
@@ -917,8 +849,6 @@ private Q_SLOTS:
         QCOMPARE(field("TextField49")->text(), QStringLiteral("800"));
 
         press();
-        if (label(196)->text().isEmpty())
-            QSKIP("the bag quantity calculation is not in this build yet");
         QCOMPARE(stageState(w), QStringLiteral("first"));
         QCOMPARE(field("TextField49")->text(), QStringLiteral("800"));
         QCOMPARE(field("TextField50")->text(), QStringLiteral("900"));
@@ -959,7 +889,6 @@ private Q_SLOTS:
         QFETCH(int, start);
         QFETCH(QPoint, angle);
         QFETCH(int, expected);
-        REQUIRE_CONTROLS(w, QStringList{control});
         QComboBox *c = w->list(control);
         int page = -1;
         if (control == QLatin1String("PopupMenu4"))
@@ -968,9 +897,6 @@ private Q_SLOTS:
             page = 0;
         else if (control == QLatin1String("PopupMenu14"))
             page = 6;
-        if (page >= 0)
-            REQUIRE_CONTROLS(w, labelNames(pageResultLabels(page)));
-
         c->setCurrentIndex(start);
         if (page >= 0)
             fillLabels(w, pageResultLabels(page), QStringLiteral("x"));
@@ -1001,7 +927,6 @@ private Q_SLOTS:
     void wheelOverDisabledListDoesNothing()
     {
         WinApp *w = WinApp::instance();
-        REQUIRE_CONTROLS(w, QStringList{"PopupMenu16"});
         QComboBox *c = w->list("PopupMenu16");
         QVERIFY(!c->isEnabled());
         const int before = c->currentIndex();

@@ -517,9 +517,6 @@ private Q_SLOTS:
 
     void wholeWindowCensus()
     {
-        if (!win()->findControl("TextField1"))
-            QSKIP("the first four pages are not built yet");
-
         const std::vector<const ControlTable *> tables{
             &frameTopControls(), &page1Controls(), &page2Controls(), &page3Controls(), &page4Controls(),
             &page5Controls(),    &page6Controls(), &page7Controls(), &frameBottomControls()};
