@@ -19,7 +19,7 @@ QPoint centredIn(const QRect &area, const QSize &size)
             area.y() + std::max(0, (area.height() - size.height()) / 2)};
 }
 
-QMenuBar *frameWindow(QWidget *window, QWidget *content)
+void frameWindow(QWidget *window, QWidget *content)
 {
     auto *box = new QVBoxLayout(window);
     box->setContentsMargins(0, 0, 0, 0);
@@ -35,5 +35,4 @@ QMenuBar *frameWindow(QWidget *window, QWidget *content)
         const QSize size = window->sizeHint().expandedTo(content->size());
         window->move(centredIn(screen->availableGeometry(), size));
     }
-    return bar;
 }

@@ -4,14 +4,13 @@
 #include <QRect>
 #include <QSize>
 
-class QMenuBar;
 class QWidget;
 
 // Every window of the program is laid out the same way: the shared menu bar
 // over a fixed-size content area in which the controls stand at their design
 // positions, the window exactly as big as the two together, centred on the
-// main screen when created (centredIn). Returns the window's own bar widget.
-QMenuBar *frameWindow(QWidget *window, QWidget *content);
+// main screen when created (centredIn).
+void frameWindow(QWidget *window, QWidget *content);
 
 // Where a window of the size given (without its frame) stands centred on a
 // screen's available area: its frame's top left corner. On an axis where it
