@@ -3,14 +3,13 @@
 #include "testmain.h"
 
 #include "PipeWatchdog.h"
+#include "StopsNamingIt.h"
 #include "widgets/MenuBar1.h"
 #include "widgets/PictureArea.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowFrame.h"
 #include "app/WinAbout.h"
 #include "app/WinStart.h"
-#include "mainwindow/handlers/HandlerTables.h"
-#include "mainwindow/layout/PageTable.h"
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>
@@ -29,12 +28,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <csignal>
-#include <cstdio>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 class TestShell : public QObject
@@ -154,80 +149,20 @@ private Q_SLOTS:
         QVERIFY(MenuBar1::instance()->item("UntitledMenu0")->isSeparator());
     }
 
-    // A lookup of a name the program does not have (a control, or one of
-    // another kind, a menu or a menu item, a control's design row, an
-    // input's help and what it empties, a page's results, a label of the
-    // about window) is a fault of the program: it stops there, naming what
-    // it looked for, instead of handing out a null pointer or throwing past
-    // Qt's event loop. Run in a child process, which the stop ends.
-    void missingControlStopsWithItsName_data()
+    // The about window's labels are looked up by name like the main
+    // window's controls: a name it does not have stops the program, naming it.
+    void missingAboutLabelStopsWithItsName_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("no such label") << QStringLiteral("StaticText999") << 0;
-        QTest::newRow("a label asked for as a field") << QStringLiteral("StaticText34") << 1;
-        QTest::newRow("a field asked for as a list") << QStringLiteral("TextField1") << 2;
-        QTest::newRow("no such control") << QStringLiteral("TextField51") << 3;
-        QTest::newRow("no such menu item") << QStringLiteral("PrintItem") << 4;
-        QTest::newRow("no such menu") << QStringLiteral("HelpMenu") << 9;
-        QTest::newRow("an item asked for as a menu") << QStringLiteral("CloseItem") << 9;
-        QTest::newRow("no such design row") << QStringLiteral("PopupMenu18") << 5;
-        QTest::newRow("no such input") << QStringLiteral("TextField51") << 6;
-        QTest::newRow("a label asked for as an input") << QStringLiteral("StaticText34") << 6;
-        QTest::newRow("no such page") << QStringLiteral("page number 7") << 7;
-        QTest::newRow("no such label in the about window") << QStringLiteral("StaticText5") << 8;
-        QTest::newRow("the about window's button asked for as a label") << QStringLiteral("PushButton1") << 8;
+        QTest::newRow("no such label in the about window") << QStringLiteral("StaticText5");
+        QTest::newRow("the about window's button asked for as a label") << QStringLiteral("PushButton1");
     }
 
-    void missingControlStopsWithItsName()
+    void missingAboutLabelStopsWithItsName()
     {
         QFETCH(QString, name);
-        QFETCH(int, kind);
-        WinApp *w = WinApp::instance();
-        int out[2];
-        QCOMPARE(::pipe(out), 0);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t child = ::fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            ::dup2(out[1], 1);
-            ::dup2(out[1], 2);
-            ::close(out[0]);
-            // The stop ends the child plainly: no core file, and no stack
-            // trace from the test library's crash handler.
-            const struct rlimit noCore = {0, 0};
-            ::setrlimit(RLIMIT_CORE, &noCore);
-            ::signal(SIGABRT, SIG_DFL);
-            switch (kind) {
-            case 0: w->label(name); break;
-            case 1: w->field(name); break;
-            case 2: w->list(name); break;
-            case 3: w->control(name); break;
-            case 4: MenuBar1::instance()->item(name); break;
-            case 5: designRow(name.toLatin1().constData()); break;
-            case 6: handlers::input(name); break;
-            case 8: WinAbout::instance()->label(name); break;
-            case 9: MenuBar1::instance()->menu(name); break;
-            default: pageResults(7); break;
-            }
-            ::_exit(0);
-        }
-        ::close(out[1]);
-        QByteArray said;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-            said.append(buffer, int(n));
-        ::close(out[0]);
-        int status = 0;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY2(!(WIFEXITED(status) && WEXITSTATUS(status) == 0), "the lookup went on");
-        QVERIFY2(said.contains(name.toUtf8()), said.constData());
-        // Stopped by Qt's fatal message, not by an exception that nobody
-        // catches (Qt does not let one pass through its event loop).
-        QVERIFY2(said.contains("QFATAL") && !said.contains("terminate called"), said.constData());
-        // The window itself is whole: the names it has are still found.
-        QVERIFY(w->label(QStringLiteral("StaticText34")));
+        const QString wrong = stopsNamingIt(name, [&] { WinAbout::instance()->label(name); });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     void creationTouchesNoState()
