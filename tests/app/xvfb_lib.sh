@@ -145,11 +145,16 @@ prepare_other_user() {
   local env=(HOME="$home" XAUTHORITY="$auth")
   # A sanitizer build reads its list of excused leaks at the end of the run,
   # from a file in the source tree that nobody may not reach either.
-  local supp
-  supp=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"${LSAN_OPTIONS:-}")
-  if [ -n "$supp" ]; then
-    cp "$supp" "$other_tmp/lsan.supp"
-    env+=(LSAN_OPTIONS="${LSAN_OPTIONS/"suppressions=$supp"/suppressions=$other_tmp/lsan.supp}")
+  if [ -n "${LSAN_OPTIONS:-}" ]; then
+    local opts i
+    IFS=: read -ra opts <<<"$LSAN_OPTIONS"
+    for i in "${!opts[@]}"; do
+      if [[ ${opts[i]} == suppressions=* ]]; then
+        cp "${opts[i]#suppressions=}" "$other_tmp/lsan.supp"
+        opts[i]=suppressions=$other_tmp/lsan.supp
+      fi
+    done
+    env+=(LSAN_OPTIONS="$(IFS=:; echo "${opts[*]}")")
   fi
   as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups env "${env[@]}" "$tree/bin/$(basename "$exe")")
 }
