@@ -5,8 +5,9 @@
 # without the quit; the settings file must still be written.
 #   - typed: a settings file of a last run holds a text in the second field;
 #     afterwards the file holds the typed text in the first and that one;
-#   - unreadable: the program runs as an unprivileged user whose settings
-#     file has mode 200: it is left as it was, and standard error says why.
+#   - unreadable: the program runs as an unprivileged user (see
+#     prepare_other_user) whose settings file has mode 200: it is left as it
+#     was, and standard error says why.
 # Both run without a platform theme and again under GNOME's (gtk3), which
 # opens a connection of GTK's own to the display; whichever connection sees
 # the loss first ends the program. The typed case runs there three times,
@@ -54,17 +55,18 @@ crash_x() {
   rm -f "/tmp/.X${DISPLAY#:}-lock" "/tmp/.X11-unix/X${DISPLAY#:}"
 }
 
-# Starts the program (the arguments, if any, are a command that runs it),
+# Starts the program (the arguments, if any, are the command that runs it),
 # types into its first field, kills the X server, and waits for the program's
 # end, at most 20 s. Sets rc; returns 1 when a step did not come through.
 type_and_crash() {
   local text=$1
   shift
+  [ $# -gt 0 ] || set -- "$exe"
   if ! start_x; then
     fail "no X server could be started"
     return 1
   fi
-  XDG_CONFIG_HOME=$cfg "$@" "$exe" 2>"$err" &
+  XDG_CONFIG_HOME=$cfg "$@" 2>"$err" &
   pid=$!
   if ! wait_main_window "$pid"; then
     fail "the main window did not appear within 30 s"
@@ -103,11 +105,13 @@ last_run() {
   printf '1\n'
 }
 
+# A settings folder for the case, in $1 (default: the folder for the cases).
+# Its standard error stays in the folder for the cases.
 fresh() {
-  cfg=$base/$name
+  cfg=${1:-$base}/$name
   mkdir -p "$cfg"
   prefs="$cfg/Pravento prefs"
-  err=$cfg.stderr
+  err=$base/$name.stderr
 }
 
 rm -rf "$base"
@@ -131,21 +135,25 @@ typed_case() {
 
 unreadable_case() {
   name=unreadable$1
-  fresh
-  prepare_nobody "$base/nobody"
-  last_run >"$prefs"
+  fresh "$other_dir"
+  local old=$base/$name.old
+  last_run >"$old"
+  cp "$old" "$prefs"
   chmod 200 "$prefs"
-  chown 65534:65534 "$cfg" "$prefs"
-  cp -a "$prefs" "$cfg.old"
+  give_to_other "$cfg" "$prefs"
+  local before
   before=$(stat -c '%i %a %U %s %Y' "$prefs")
-  if type_and_crash "never saved" "${nobody[@]}"; then
+  if type_and_crash "never saved" "${as_other[@]}"; then
     [ "$(stat -c '%i %a %U %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced or changed"
-    cmp -s "$prefs" "$cfg.old" || fail "the settings file's content changed"
+    # Its owner, who may be the one running the tests, may not read it either.
+    chmod 600 "$prefs"
+    cmp -s "$prefs" "$old" || fail "the settings file's content changed"
     grep -qF "Pravento: settings not saved to \"$prefs\": left as it was, since it could not be read at the start (Permission denied)" "$err" ||
       { fail "standard error does not say why the file was left alone"; cat "$err"; }
   fi
 }
 
+prepare_other_user "$exe"
 unset QT_QPA_PLATFORMTHEME
 typed_case ""
 unreadable_case ""

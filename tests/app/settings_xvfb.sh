@@ -9,11 +9,11 @@
 #     the main window appears without waiting for the pipe, and the quit
 #     leaves the path as it was;
 #   - a settings file that cannot be read, the program running as an
-#     unprivileged user: a file of mode 200, and a link to /proc/self/mem (a
-#     regular file whose first bytes give a read error): after a text was
-#     typed and the program quit with its shortcut, the file is as it was,
-#     and standard error says at the start why it was not read and at the
-#     quit why it was left alone;
+#     unprivileged user (see prepare_other_user): a file of mode 200, and a
+#     link to /proc/self/mem (a regular file whose first bytes give a read
+#     error): after a text was typed and the program quit with its shortcut,
+#     the file is as it was, and standard error says at the start why it was
+#     not read and at the quit why it was left alone;
 #   - the program started with standard error closed, or all three standard
 #     streams, and a file in place of the settings folder, about which it
 #     writes a line at the start and at the quit: the main window appears and
@@ -33,20 +33,22 @@ fi
 set -m
 . "$(dirname "$0")/xvfb_lib.sh"
 
-# A fresh settings folder for the case.
+# A fresh settings folder for the case, in $1 (default: the folder for the
+# cases). Its standard error stays in the folder for the cases.
 fresh() {
-  cfg=$base/$name
+  cfg=${1:-$base}/$name
   rm -rf "$cfg"
   mkdir -p "$cfg"
   prefs="$cfg/Pravento prefs"
-  err=$cfg.stderr
+  err=$base/$name.stderr
 }
 
 # Starts the program and waits for its main window, at most 30 s (the
-# splash window shows for 2 s). The arguments, if any, are a command that
+# splash window shows for 2 s). The arguments, if any, are the command that
 # runs it (as another user). Sets pid and win; fails when it did not appear.
 start() {
-  XDG_CONFIG_HOME=$cfg "$@" "$exe" 2>"$err" &
+  [ $# -gt 0 ] || set -- "$exe"
+  XDG_CONFIG_HOME=$cfg "$@" 2>"$err" &
   pid=$!
   wait_main_window "$pid" && return 0
   fail "the main window did not appear within 30 s"
@@ -138,27 +140,29 @@ path_case() {
 
 unreadable_case() {
   name=unreadable-$1
-  fresh
-  local reason
+  fresh "$other_dir"
+  local reason old=$base/$name.old
   case $1 in
     mode-200)
       # The user's own settings, which the user may write but not read.
-      printf '100\n150\n\n\n2\n' >"$prefs"
-      for _ in $(seq 6 22); do printf '0\n'; done >>"$prefs"
-      printf 'kept by the user\n' >>"$prefs"
-      for _ in $(seq 24 72); do printf '\n'; done >>"$prefs"
-      printf '1\n' >>"$prefs"
+      {
+        printf '100\n150\n\n\n2\n'
+        for _ in $(seq 6 22); do printf '0\n'; done
+        printf 'kept by the user\n'
+        for _ in $(seq 24 72); do printf '\n'; done
+        printf '1\n'
+      } >"$old"
+      cp "$old" "$prefs"
       chmod 200 "$prefs"
       reason="Permission denied" ;;
     read-error)
       ln -s /proc/self/mem "$prefs"
       reason="Input/output error" ;;
   esac
-  chown -h 65534:65534 "$cfg" "$prefs"
-  cp -a "$prefs" "$cfg.old"
+  give_to_other "$cfg" "$prefs"
   local before
   before=$(stat -c '%i %a %U %s %Y' "$prefs")
-  start "${nobody[@]}" || return
+  start "${as_other[@]}" || return
   type_into_first_field "$win" "never saved"
   if ! quit_with_shortcut "$pid" "$win"; then
     fail "the program did not quit with its shortcut"
@@ -169,7 +173,9 @@ unreadable_case() {
   [ "$rc" -eq 0 ] || fail "exit status $rc"
   [ "$(stat -c '%i %a %U %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced or changed"
   if [ "$1" = mode-200 ]; then
-    cmp -s "$prefs" "$cfg.old" || fail "the settings file's content changed"
+    # Its owner, who may be the one running the tests, may not read it either.
+    chmod 600 "$prefs"
+    cmp -s "$prefs" "$old" || fail "the settings file's content changed"
   else
     [ "$(readlink "$prefs")" = /proc/self/mem ] || fail "the link was replaced"
   fi
@@ -210,7 +216,7 @@ closed_streams_case() {
 
 rm -rf "$base"
 mkdir -p "$base"
-prepare_nobody "$base/nobody"
+prepare_other_user "$exe"
 for sig in TERM INT HUP; do signal_case "$sig"; done
 file_size_case
 for kind in pipe folder link-to-pipe; do path_case "$kind"; done

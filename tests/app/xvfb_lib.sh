@@ -102,22 +102,67 @@ type_into_first_field() {
   sleep 0.5
 }
 
-# Where permissions matter the program runs as the unprivileged user nobody
-# (65534): the tests run as root, who may read any file. Makes the user a
-# home and an X authority of its own in the folder given (the display's
-# cookie, when the server asks for one) and sets the array nobody, the
-# command prefix that runs a program as that user.
-prepare_nobody() {
-  local dir=$1
-  mkdir -p "$dir/home"
-  local auth=$dir/Xauthority
+# Where permissions matter the program must not run as root, who may read any
+# file. Run by root, the tests run it as the unprivileged user nobody
+# (65534); run by anyone else, they run it as that user, who cannot become
+# another and need not: a file of mode 200 is unreadable to its owner too,
+# and /proc/self/mem gives a read error to anyone.
+#
+# Nobody may be unable to reach the build tree (a clone inside a folder of
+# mode 700, such as root's home), so for root the program and its pictures
+# (Resources/ beside bin/) are copied to a temporary folder that anyone may
+# enter, which also holds that user's home and X authority (the display's
+# cookie, when the server asks for one). The settings folders of that
+# user's cases go to other_dir, in the same temporary folder whoever runs the
+# tests; it is removed when the script ends.
+#
+# usage: prepare_other_user <pravento>
+# Sets the array as_other, the command that runs the program as that user,
+# and other_dir.
+prepare_other_user() {
+  local exe=$1
+  other_tmp=$(mktemp -d)
+  trap 'rm -rf "$other_tmp"' EXIT
+  other_dir=$other_tmp/config
+  mkdir "$other_dir"
+  if [ "$(id -u)" -ne 0 ]; then
+    as_other=("$exe")
+    return
+  fi
+  chmod 755 "$other_tmp"
+  local tree=$other_tmp/program
+  mkdir -p "$tree/bin"
+  cp "$exe" "$tree/bin/"
+  cp -R "$(dirname "$exe")/../Resources" "$tree/"
+  local home=$other_tmp/home auth=$other_tmp/Xauthority
+  mkdir "$home"
   : >"$auth"
   if [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ]; then
     xauth -f "$XAUTHORITY" nextract - "$DISPLAY" | xauth -q -f "$auth" nmerge -
   fi
   chmod 600 "$auth"
-  chown -R 65534:65534 "$dir"
-  nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$dir/home" XAUTHORITY="$auth")
+  chown 65534:65534 "$home" "$auth"
+  local env=(HOME="$home" XAUTHORITY="$auth")
+  # A sanitizer build reads its list of excused leaks at the end of the run,
+  # from a file in the source tree that nobody may not reach either.
+  if [ -n "${LSAN_OPTIONS:-}" ]; then
+    local opts i
+    IFS=: read -ra opts <<<"$LSAN_OPTIONS"
+    for i in "${!opts[@]}"; do
+      if [[ ${opts[i]} == suppressions=* ]]; then
+        cp "${opts[i]#suppressions=}" "$other_tmp/lsan.supp"
+        opts[i]=suppressions=$other_tmp/lsan.supp
+      fi
+    done
+    env+=(LSAN_OPTIONS="$(IFS=:; echo "${opts[*]}")")
+  fi
+  as_other=(setpriv --reuid=65534 --regid=65534 --clear-groups env "${env[@]}" "$tree/bin/$(basename "$exe")")
+}
+
+# Hands files (links themselves, not what they point to) to the user that
+# prepare_other_user chose.
+give_to_other() {
+  [ "$(id -u)" -ne 0 ] || chown -h 65534:65534 "$@"
 }
 
 # Starts the window manager openbox, which frames windows with a title bar
