@@ -1,25 +1,13 @@
 #include "app/ProgramIcon.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
-
 QIcon programIcon()
 {
-    // Drawn here at fixed sizes rather than by Qt's SVG icon plugin, so that
-    // nothing has to be found at run time; X takes one picture per size.
-    QSvgRenderer svg(QStringLiteral(":/pravento.svg"));
+    // Pictures the build drew from the installed SVG icon, one per size that
+    // window managers show (X takes one picture per size), smallest first:
+    // loading them costs far less at each start than loading Qt SVG and
+    // drawing the SVG.
     QIcon icon;
-    if (!svg.isValid())
-        return icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
-    }
+    for (int size : {PRAVENTO_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/icon/pravento-%1.png").arg(size), QSize(size, size));
     return icon;
 }
