@@ -48,8 +48,12 @@ void App::addMenuHandlers()
             Qt::QueuedConnection);
 }
 
+// The commands that reach the main window act on the restored state: one
+// that comes before the splash window has painted runs the open event first,
+// so that the restore does not undo it.
 bool App::showPage(int page)
 {
+    openIfPending();
     WinApp::instance()->pagePanel()->setCurrentIndex(page);
     return true;
 }
@@ -64,6 +68,7 @@ bool App::_HetItem_Action() { return showPage(6); }
 
 bool App::_ShowHideHelpItem_Action()
 {
+    openIfPending();
     WinApp::instance()->ShowHideHelp();
     return true;
 }
@@ -83,6 +88,7 @@ bool App::_MinimizeItem_Action()
 {
     // Minimised, not shown: a main window still hidden behind the splash
     // window appears minimised when the splash timer shows it.
+    openIfPending();
     WinApp *w = WinApp::instance();
     w->setWindowState((w->windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
     return true;
