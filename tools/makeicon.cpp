@@ -1,10 +1,12 @@
 // Draws the program's icon, resources/pravento.svg, at the sizes window
-// managers show, into PNG files that are built into the program. Run by the
-// build: the program then loads a few small PNG files at its start instead
-// of loading Qt SVG and drawing the SVG five times.
-// usage: pravento_makeicon <icon.svg> <output folder> <size>...
-// Each size gives <output folder>/pravento-<size>.png.
-#include <QDir>
+// managers show, into a C++ source file that is built into the program: the
+// pixels themselves, as QImage keeps them (ARGB32, premultiplied), so that
+// the program neither loads Qt SVG and draws the SVG nor decodes a picture
+// at its start. (Decoding PNG files of these sizes costs about as many
+// instructions as drawing the SVG.)
+// usage: pravento_makeicon <icon.svg> <output.cpp> <size>...
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,7 +17,7 @@
 int main(int argc, char **argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <icon.svg> <output folder> <size>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <icon.svg> <output.cpp> <size>...\n", argv[0]);
         return 2;
     }
     QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
@@ -23,11 +25,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s: cannot read the SVG picture %s\n", argv[0], argv[1]);
         return 1;
     }
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    if (!QDir().mkpath(out.path())) {
-        std::fprintf(stderr, "%s: cannot make the folder %s\n", argv[0], argv[2]);
-        return 1;
-    }
+    QByteArray out = "// Drawn from " + QFileInfo(QString::fromLocal8Bit(argv[1])).fileName().toUtf8()
+                     + " by tools/makeicon.cpp when the program was built.\n"
+                     "#include \"app/ProgramIconPixels.h\"\n\n"
+                     "namespace {\n";
+    QByteArray table = "const IconPicture kIconPictures[] = {\n";
     for (int i = 3; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         if (size <= 0) {
@@ -39,11 +41,22 @@ int main(int argc, char **argv)
         QPainter painter(&image);
         svg.render(&painter);
         painter.end();
-        const QString file = out.filePath(QStringLiteral("pravento-%1.png").arg(size));
-        if (!image.save(file, "PNG")) {
-            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(file));
-            return 1;
+        const QByteArray name = "k" + QByteArray::number(size);
+        out += "const uint32_t " + name + "[] = {";
+        for (int y = 0; y < size; ++y) {
+            const auto *line = reinterpret_cast<const uint32_t *>(image.constScanLine(y));
+            out += "\n   ";
+            for (int x = 0; x < size; ++x)
+                out += " 0x" + QByteArray::number(line[x], 16).rightJustified(8, '0') + ',';
         }
+        out += "\n};\n";
+        table += "    {" + QByteArray::number(size) + ", " + name + "},\n";
+    }
+    out += "}\n\n" + table + "};\nconst int kIconPictureCount = " + QByteArray::number(argc - 3) + ";\n";
+    QFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.flush()) {
+        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[2]);
+        return 1;
     }
     return 0;
 }

@@ -1,13 +1,19 @@
 #include "app/ProgramIcon.h"
+#include "app/ProgramIconPixels.h"
+
+#include <QImage>
+#include <QPixmap>
 
 QIcon programIcon()
 {
-    // Pictures the build drew from the installed SVG icon, one per size that
-    // window managers show (X takes one picture per size), smallest first:
-    // loading them costs far less at each start than loading Qt SVG and
-    // drawing the SVG.
+    // The pixels the build drew from the installed SVG icon, one picture a
+    // size (X takes one picture per size): nothing to draw or decode here.
     QIcon icon;
-    for (int size : {PRAVENTO_ICON_SIZES})
-        icon.addFile(QStringLiteral(":/icon/pravento-%1.png").arg(size), QSize(size, size));
+    for (int k = 0; k < kIconPictureCount; ++k) {
+        const IconPicture &p = kIconPictures[k];
+        const QImage image(reinterpret_cast<const uchar *>(p.pixels), p.size, p.size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
