@@ -23,6 +23,12 @@ if [ "${4:-}" != inner ]; then
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 
+# A program built with AddressSanitizer wants the sanitizer's runtime loaded
+# before any other library, the preloaded one too.
+preload=$lib
+asan=$(ldd "$exe" | awk '/libasan/ { print $3 }')
+[ -n "$asan" ] && preload="$asan $lib"
+
 # A settings file of a last run, with text in the reserved lines 3 and 4.
 last_run() {
   printf '100\n150\nkept\nkept\n2\n'
@@ -37,7 +43,7 @@ last_run() {
 # the case where the program went wrong.
 attempt() {
   local cfg=$1 report=$2 pid
-  XDG_CONFIG_HOME=$cfg HOLD_SPLASH_REPORT=$report LD_PRELOAD=$lib "$exe" 2>"$cfg.stderr" &
+  XDG_CONFIG_HOME=$cfg HOLD_SPLASH_REPORT=$report LD_PRELOAD=$preload "$exe" 2>"$cfg.stderr" &
   pid=$!
   if ! wait_window '^Ver\.: 1\.0\.0$' "$pid"; then
     fail "the splash window did not appear"

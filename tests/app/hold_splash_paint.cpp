@@ -44,6 +44,9 @@ void report(const char *line)
 
 class HoldSplashPaint : public QObject
 {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -73,7 +76,7 @@ void onStartup()
     if (g_previousStartup)
         g_previousStartup();
     if (QCoreApplication *app = QCoreApplication::instance()) {
-        app->installEventFilter(new HoldSplashPaint);
+        app->installEventFilter(new HoldSplashPaint(app));
         report("hooked");
     }
 }
