@@ -11,6 +11,11 @@
 //                       single-shot child timer of that name fires at once
 //                       instead of waiting out its interval (the splash
 //                       window's wait). The timer's own action still runs.
+//                       Until that paint the timer is held: it is stopped
+//                       when the window is shown, so that a start slowed
+//                       down (under valgrind, say) cannot run out the
+//                       interval before the window has painted, and act
+//                       without the window's paint.
 //   STARTUP_END_REPORT  file to write one line to before exiting:
 //                       "<window> maxrss_kib=<peak RSS in KiB>".
 // For looking closer (none of them is used by the timed runs):
@@ -127,6 +132,14 @@ protected:
     {
         if (g_trace && (event->type() == QEvent::Show || event->type() == QEvent::Expose))
             traceFirst(watched, event->type() == QEvent::Show ? "shown" : "exposed");
+        if (event->type() == QEvent::Show && !m_held && !m_fireWindow.isEmpty() && watched->isWidgetType()
+            && watched->objectName().toUtf8() == m_fireWindow) {
+            if (auto *t = watched->findChild<QTimer *>(QString::fromUtf8(m_fireTimer)); t && t->isActive()) {
+                m_held = true;
+                trace("timer held", m_fireTimer);
+                t->stop();
+            }
+        }
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         QWidget *top = static_cast<QWidget *>(watched)->window();
@@ -145,7 +158,7 @@ protected:
                 qApp, [window] { endNow(window); }, Qt::QueuedConnection);
         } else if (!m_fired && !m_fireWindow.isEmpty() && name == m_fireWindow) {
             m_fired = true;
-            if (auto *t = top->findChild<QTimer *>(QString::fromUtf8(m_fireTimer)); t && t->isActive()) {
+            if (auto *t = top->findChild<QTimer *>(QString::fromUtf8(m_fireTimer)); t && (m_held || t->isActive())) {
                 trace("timer fired", m_fireTimer);
                 t->start(0);
             }
@@ -171,6 +184,7 @@ private:
     QByteArray m_fireTimer;
     QSet<QByteArray> m_painted;
     bool m_ending = false;
+    bool m_held = false;
     bool m_fired = false;
 };
 

@@ -17,7 +17,9 @@ from the spawn until it has ended itself at the first paint of its window:
 Each round runs each program once, in an order that rotates from round to
 round, so that a change of the machine's load falls on all of them; the
 figures are medians over the rounds of each program's own figure and of the
-paired ratios and differences against the bare program of the same round.
+paired ratios and differences against the reference of the same round:
+bare+text, which pays for the fonts as any program that shows text does
+(the ratio against the empty bare window is shown beside it).
 Wall time runs from the spawn to the process's end; CPU time is the process's
 user and system time; peak memory is its ru_maxrss at the moment it ended,
 reported by the preloaded library.
@@ -40,6 +42,8 @@ PROGRAMS = {
     "bare+text": {"exe": "startup_bare", "args": ["--text"], "window": "WinBare", "fire": ""},
 }
 ORDER = list(PROGRAMS)
+# What each start is measured against: a window with one line of text.
+REFERENCE = "bare+text"
 
 
 def add_program(spec):
@@ -164,16 +168,17 @@ def main():
                              ("cpu_ms", "CPU time, user + system", "ms"),
                              ("rss_mib", "peak RSS", "MiB")):
         print()
-        print(f"{label + ' (' + unit + ')':<34}{'median':>8}{'x bare':>8}{'quartiles':>14}"
-              f"{'- bare':>9}")
+        print(f"{label + ' (' + unit + ')':<34}{'median':>8}{'x text':>8}{'quartiles':>14}"
+              f"{'- text':>9}{'x bare':>8}")
+        t = [r[key] for r in runs[REFERENCE]]
         b = [r[key] for r in runs["bare"]]
         for name in ORDER:
             p = [r[key] for r in runs[name]]
-            ratios = [x / y for x, y in zip(p, b)]
-            diffs = [x - y for x, y in zip(p, b)]
+            ratios = [x / y for x, y in zip(p, t)]
+            diffs = [x - y for x, y in zip(p, t)]
             lo, hi = quartiles(ratios)
             print(f"  {name:<32}{med(p):>8.1f}{med(ratios):>8.3f}{f'{lo:.3f}-{hi:.3f}':>14}"
-                  f"{med(diffs):>9.1f}")
+                  f"{med(diffs):>9.1f}{med([x / y for x, y in zip(p, b)]):>8.3f}")
     # Each other build against this one, paired by round.
     for other in args.also:
         name = other.partition("=")[0]

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Where a start's work goes: the same three starts as tools/bench_startup.sh
-# (the real program up to its main window's first paint, the bare window, the
-# bare window with one line of text), each once under valgrind's callgrind,
-# which counts instructions and so gives the same figures whatever else the
-# machine is doing. Prints each start's instructions and the inclusive cost of
-# its main parts; the profiles stay in <build>/profile/ for callgrind_annotate.
+# Where a start's work goes: the same starts as tools/bench_startup.sh --splash
+# (the real program up to its splash window's first paint and up to its main
+# window's first paint, the bare window, the bare window with one line of
+# text), each once under valgrind's callgrind, which counts instructions and
+# so gives the same figures whatever else the machine is doing. Prints each
+# start's instructions against the window with one line of text, and the
+# inclusive cost of its main parts; the profiles stay in <build>/profile/ for
+# callgrind_annotate.
+# The splash window's timer is held until the splash has painted, then fired
+# at once (bench/startup_end.cpp): under valgrind its two seconds can run out
+# before the splash has painted, and the profile would then miss the splash's
+# picture.
 # usage: tools/profile_startup.sh [build-folder] [NAME=PATH: another build of
 #        pravento to profile as well, e.g. before=/tmp/old/bin/pravento]
 set -euo pipefail
@@ -13,7 +19,8 @@ build=$(realpath -m "${1:-$here/build}")
 other=${2:-}
 if [ "${3:-}" != inner ]; then
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-  cmake --build "$build" -j"$(nproc)" --target pravento startup_bare startup_end >/dev/null
+  . "$here/tools/jobs.sh"
+  cmake --build "$build" -j"$jobs" --target pravento startup_bare startup_end >/dev/null
   exec xvfb-run -a -n 171 -s "-screen 0 1280x1024x24" bash "$0" "$build" "${other:-}" inner
 fi
 out=$build/profile
@@ -39,7 +46,11 @@ profile() {
   rm -f "$out/$tag".*.cg
 }
 profile pravento WinApp WinStart/Timer1 "$build/bin/pravento"
-[ -n "$other" ] && profile "${other%%=*}" WinApp WinStart/Timer1 "$(realpath "${other#*=}")"
+profile "pravento splash" WinStart "" "$build/bin/pravento"
+if [ -n "$other" ]; then
+  profile "${other%%=*}" WinApp WinStart/Timer1 "$(realpath "${other#*=}")"
+  profile "${other%%=*} splash" WinStart "" "$(realpath "${other#*=}")"
+fi
 profile bare WinBare "" "$build/bin/startup_bare"
 profile bare+text WinBare "" "$build/bin/startup_bare" --text
 
@@ -48,16 +59,22 @@ import os, re, subprocess, sys
 out, other = sys.argv[1], sys.argv[2]
 parts = [
     ("whole start", None),
+    ("  x the window with one line of text (bare+text)", "ratio"),
     ("  before main(): loading and linking the libraries", "before-main"),
     ("  QApplication's constructor", r"QApplication::QApplication\("),
     ("  font database (fontconfig reads its setup)", r"QFontconfigDatabase::populateFontDatabase\(\)"),
+    ("  the windows' icon", r"programIcon\(\)"),
     ("  splash window created", r"WinStart::WinStart\(\)"),
-    ("  main window created (304 controls)", r"WinApp::WinApp\(\)"),
-    ("    fonts given to controls", r"QWidget::setFont\(QFont const&\)"),
-    ("    Qt's connections made by name", r"QObject::connect\(QObject const\*, char const\*"),
+    ("  menu bars (the first loads Qt's image plugins)", r"QMenuBar::QMenuBar\(QWidget\*\)"),
+    ("  open event: the main window built and restored", r"App::AppOpen\(\)"),
+    ("    main window created (304 controls)", r"WinApp::WinApp\(\)"),
+    ("      fonts given to controls", r"QWidget::setFont\(QFont const&\)"),
+    ("      Qt's connections made by name", r"QObject::connect\(QObject const\*, char const\*"),
+    ("  splash timer's action: the main window shown", r"WinStart::Timer1_Action\(\)"),
     ("  painting the windows", r"QWidgetRepaintManager::paintAndFlush\(\)"),
+    ("    shaping text", r"QTextEngine::shapeText\(int\)"),
     ("    rasterising glyphs", r"QFontEngineFT::loadGlyph\(QFontEngineFT::QGlyphSet"),
-    ("    decoding the pictures", r"QPixmap::load\("),
+    ("    decoding the pictures", r"picture\(Picture\)"),
 ]
 def costs(path):
     text = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", path],
@@ -68,14 +85,21 @@ def costs(path):
     below = [int(l.split()[0].replace(",", "")) for l in lines if "(below main)" in l]
     got["before-main"] = total - max(below) if below else 0
     for _, pat in parts:
-        if pat and pat != "before-main":
+        if pat and pat not in ("before-main", "ratio"):
             hits = [int(l.split()[0].replace(",", "")) for l in lines if re.search(pat, l)]
             got[pat] = max(hits) if hits else 0
     return got
-names = [n for n in ("pravento", other, "bare", "bare+text") if n and os.path.exists(f"{out}/{n}.cg")]
+starts = ["pravento", "pravento splash"] + ([other, other + " splash"] if other else []) + ["bare", "bare+text"]
+names = [n for n in starts if os.path.exists(f"{out}/{n}.cg")]
 table = {n: costs(f"{out}/{n}.cg") for n in names}
-print(f"{'million instructions':<52}" + "".join(f"{n:>11}" for n in names))
+for n in names:
+    table[n]["ratio"] = table[n][None] / table["bare+text"][None]
+width = max(11, max(len(n) for n in names) + 2)
+print(f"{'million instructions':<52}" + "".join(f"{n:>{width}}" for n in names))
 for label, pat in parts:
-    print(f"{label:<52}" + "".join(f"{table[n][pat] / 1e6:>11.1f}" for n in names))
+    if pat == "ratio":
+        print(f"{label:<52}" + "".join(f"{table[n][pat]:>{width}.3f}" for n in names))
+    else:
+        print(f"{label:<52}" + "".join(f"{table[n][pat] / 1e6:>{width}.1f}" for n in names))
 print(f"\nprofiles in {out}/ (callgrind_annotate --inclusive=yes <file>)")
 PY

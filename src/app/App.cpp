@@ -26,20 +26,17 @@ void installQtTranslation(QCoreApplication *app)
         delete translator;
 }
 
-// Whether the settings are still to be saved should the program end by
-// exit() rather than through its quit: set once the start-up restore has
-// finished (an end before it must not write the defaults over the user's
-// file), cleared by the quit's own save (one save a run).
-bool g_saveAtExit = false;
-
 // When the display connection is lost (the X server ends under the
 // program), Qt calls exit(1) from within the event loop: the quit and its
 // save never come. exit() runs this, while App still lives on main()'s
-// stack. It touches App's fields and the file only, no window.
+// stack. It saves through the close event, which saves only once the
+// restore has finished (an end during or before it must not write over the
+// user's file) and not again after the quit's own save (one save a run). It
+// touches App's fields and the file only, no window.
 void saveAtExit()
 {
-    if (g_saveAtExit)
-        App::instance()->Event_Close();
+    if (App *app = App::instance())
+        app->Event_Close();
 }
 
 // Xlib keeps one handler for a lost display per process, and the last to set
@@ -81,7 +78,6 @@ App::App(int &argc, char **argv) : QApplication(argc, argv)
 
 App::~App()
 {
-    g_saveAtExit = false;
     WinApp::destroyInstance();
 }
 
@@ -93,11 +89,38 @@ App *App::instance()
 int App::run()
 {
     installQuitSignals(this);
-    WinStart::instance();
-    Event_Open();
-    static const bool registered = std::atexit(saveAtExit) == 0;
-    g_saveAtExit = registered;
+    // Once a process, however often a test starts up.
+    static const bool registered [[maybe_unused]] = std::atexit(saveAtExit) == 0;
+    // The splash window is there to cover the start, so it paints first:
+    // the open event, which builds the main window and restores the
+    // settings into it, waits for the splash's first paint and runs from
+    // the event loop right after it, once the splash's picture has gone to
+    // the display. The splash timer's action needs the restored state and
+    // runs it first if the paint has not come by then (a slow display).
+    m_openPending = true;
+    connect(WinStart::instance(), &WinStart::painted, this, &App::openIfPending, Qt::QueuedConnection);
     return exec();
+}
+
+bool App::event(QEvent *e)
+{
+    const bool handled = QApplication::event(e);
+    // A quit that goes ahead ends the event loop only once the loop's
+    // current round of events is done: an open event posted in that round
+    // (the splash window painting as the quit comes) would still build the
+    // main window and restore the settings, and the quit would then save
+    // them. After a quit there is no open event.
+    if (e->type() == QEvent::Quit && e->isAccepted())
+        m_openPending = false;
+    return handled;
+}
+
+void App::openIfPending()
+{
+    if (!m_openPending)
+        return;
+    m_openPending = false;
+    Event_Open();
 }
 
 void App::Event_Open()
@@ -107,6 +130,10 @@ void App::Event_Open()
 
 void App::Event_Close()
 {
-    g_saveAtExit = false;
+    // A quit before the restore (while the splash window is still up)
+    // leaves the settings file as it was, or leaves it missing.
+    if (!m_saveDue)
+        return;
+    m_saveDue = false;
     AppClose();
 }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QString>
 
+class WinApp;
+
 // The application object: the one instance lives for the whole run and holds
 // the remembered state that the settings file keeps between runs (pwt, pwl,
 // ppage, pp, tf, phlp, from AppState). The shell reaches it through
@@ -18,13 +20,19 @@ public:
 
     static App *instance();
 
-    // Start-up after the constructor: the splash window, the open event,
-    // then the event loop. Returns the loop's exit status.
+    // Start-up after the constructor: the splash window, then the event
+    // loop, in which the open event runs once the splash window has painted.
+    // Returns the loop's exit status.
     int run();
 
     // Application events.
     void Event_Open();   // calls AppOpen
-    void Event_Close();  // calls AppClose
+    void Event_Close();  // calls AppClose, once the open event has restored
+
+    // The open event, if run() has yet to run it: for what needs the
+    // restored state before the splash window has painted (the splash
+    // timer's action, the commands that reach the main window).
+    void openIfPending();
 
     // Menu commands, bound to their items by name.
     void _CloseItem_Action();
@@ -46,8 +54,12 @@ public:
     // The settings file's full path ("Pravento prefs" in the preferences folder).
     static QString settingsPath();
 
+protected:
+    bool event(QEvent *e) override;
+
 private:
     void addMenuHandlers();
+    void restoreSettingsFile(WinApp *w);
     void showPage(int page);
 
     // The settings file that was there at the start of the run but could
@@ -58,4 +70,12 @@ private:
         QString reason;
     };
     UnreadFile m_unreadSettings;
+
+    // run() has started and its open event has not run yet.
+    bool m_openPending = false;
+    // App holds a restored state that the quit has yet to save: set when
+    // AppOpen has finished, cleared by the save. Before the restore App's
+    // fields hold nothing of the user's, and saving them would put zeros
+    // over the user's file.
+    bool m_saveDue = false;
 };

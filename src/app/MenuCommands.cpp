@@ -48,8 +48,12 @@ void App::addMenuHandlers()
             Qt::QueuedConnection);
 }
 
+// The commands that reach the main window act on the restored state: one
+// that comes before the splash window has painted runs the open event first,
+// so that the restore does not undo it.
 void App::showPage(int page)
 {
+    openIfPending();
     WinApp::instance()->pagePanel()->setCurrentIndex(page);
 }
 
@@ -63,6 +67,7 @@ void App::_HetItem_Action() { showPage(6); }
 
 void App::_ShowHideHelpItem_Action()
 {
+    openIfPending();
     WinApp::instance()->ShowHideHelp();
 }
 
@@ -80,6 +85,7 @@ void App::_MinimizeItem_Action()
 {
     // Minimised, not shown: a main window still hidden behind the splash
     // window appears minimised when the splash timer shows it.
+    openIfPending();
     WinApp *w = WinApp::instance();
     w->setWindowState((w->windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
 }

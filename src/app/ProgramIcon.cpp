@@ -1,25 +1,19 @@
 #include "app/ProgramIcon.h"
+#include "app/ProgramIconPixels.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 
 QIcon programIcon()
 {
-    // Drawn here at fixed sizes rather than by Qt's SVG icon plugin, so that
-    // nothing has to be found at run time; X takes one picture per size.
-    QSvgRenderer svg(QStringLiteral(":/pravento.svg"));
+    // The pixels the build drew from the installed SVG icon, one picture a
+    // size (X takes one picture per size): nothing to draw or decode here.
     QIcon icon;
-    if (!svg.isValid())
-        return icon;
-    for (int size : {16, 32, 48, 64, 128}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    for (int k = 0; k < kIconPictureCount; ++k) {
+        const IconPicture &p = kIconPictures[k];
+        const QImage image(reinterpret_cast<const uchar *>(p.pixels), p.size, p.size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -237,6 +237,14 @@ void App::AppOpen()
         }
     }
 
+    restoreSettingsFile(w);
+    // From here on App holds the user's state (or the defaults, where there
+    // was no file to read): the quit saves it.
+    m_saveDue = true;
+}
+
+void App::restoreSettingsFile(WinApp *w)
+{
     m_unreadSettings = {};
     const QString path = settingsPath();
     if (path.isEmpty())

@@ -37,7 +37,19 @@ void WinStart::Layout()
     content->setBackdrop(pictureGetter<Picture::logo>);
     content->setFixedSize(330, 230);
     m_content = content;
+    m_content->installEventFilter(this);
     frameWindow(this, m_content);
+}
+
+bool WinStart::eventFilter(QObject *watched, QEvent *event)
+{
+    // The logo fills the window below its menu bar: its first paint is the
+    // window's.
+    if (watched == m_content && event->type() == QEvent::Paint) {
+        m_content->removeEventFilter(this);
+        Q_EMIT painted();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void WinStart::Event_Open()
@@ -63,6 +75,7 @@ void WinStart::Timer1_Action()
     // managers then place it by the new size: up by its title bar, left by
     // its border, at every start.
     App *app = App::instance();
+    app->openIfPending();
     if (!app->phlp) {
         app->phlp = true;
         WinApp::instance()->ShowHideHelp();

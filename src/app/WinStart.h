@@ -18,8 +18,14 @@ public:
     void Timer1_Action();
     void Event_Open();
 
+Q_SIGNALS:
+    // The window's first paint: its picture is being drawn, and goes to the
+    // display in the same paint pass. Emitted once.
+    void painted();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     WinStart();

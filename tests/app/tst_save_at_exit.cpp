@@ -9,6 +9,8 @@
 //     save again.
 #include "testmain.h"
 
+#include "ChildRun.h"
+
 #include "widgets/MenuBar1.h"
 #include "mainwindow/layout/WinApp.h"
 
@@ -16,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -25,8 +26,6 @@
 #include <sys/stat.h>
 
 namespace {
-const char kMode[] = "PRAVENTO_EXIT_CHILD";
-
 QByteArray readFile(const QString &path)
 {
     QFile f(path);
@@ -56,33 +55,10 @@ class TestSaveAtExit : public QObject
 {
     Q_OBJECT
 
-    // Runs this test function again in a child process with a settings
-    // folder of its own; returns the child's exit status and what it wrote.
-    int runChild(const QString &function, const QString &config, QByteArray *out = nullptr)
-    {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kMode), function);
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(), {"-platform", "offscreen", function});
-        if (!child.waitForFinished(60000)) {
-            child.kill();
-            child.waitForFinished();
-            return -1;
-        }
-        if (out)
-            *out = child.readAllStandardOutput();
-        return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    }
-
-    static bool inChild(const char *function) { return qgetenv(kMode) == function; }
-
 private Q_SLOTS:
     void exitDuringTheRestoreWritesNothing()
     {
-        if (inChild("exitDuringTheRestoreWritesNothing")) {
+        if (childrun::inChild("exitDuringTheRestoreWritesNothing")) {
             // The restore sets the first field from line 23; the end comes
             // right then, with the lines after it not yet restored.
             WinApp *w = WinApp::instance();
@@ -102,24 +78,30 @@ private Q_SLOTS:
             f.write(lastRun());
         }
         const ino_t inode = inodeOf(path);
-        QCOMPARE(runChild(QStringLiteral("exitDuringTheRestoreWritesNothing"), config.path()), 1);
+        QCOMPARE(childrun::run(QStringLiteral("exitDuringTheRestoreWritesNothing"), config.path()), 1);
         QCOMPARE(readFile(path), lastRun());
         QCOMPARE(inodeOf(path), inode);
     }
 
     void theQuitSavesOnce()
     {
-        if (inChild("theQuitSavesOnce")) {
+        if (childrun::inChild("theQuitSavesOnce")) {
             App *app = App::instance();
             // Connected after App's own: runs once the quit has saved.
             connect(app, &QCoreApplication::aboutToQuit, [] {
                 std::printf("saved as inode %llu\n", static_cast<unsigned long long>(inodeOf(App::settingsPath())));
                 std::fflush(stdout);
             });
-            QTimer::singleShot(0, app, [] {
+            // Typed, and quit, once the main window shows, as a user does.
+            auto *poll = new QTimer(app);
+            connect(poll, &QTimer::timeout, [poll] {
+                if (!WinApp::exists() || !WinApp::instance()->isVisible())
+                    return;
+                poll->stop();
                 WinApp::instance()->field(QStringLiteral("TextField1"))->setText(QStringLiteral("typed"));
                 MenuBar1::instance()->item(QStringLiteral("QuitItem"))->trigger();
             });
+            poll->start(10);
             const int status = app->run();
             // An end by exit() after the quit, while App still lives.
             std::exit(status == 0 ? 0 : 3);
@@ -132,7 +114,7 @@ private Q_SLOTS:
             f.write(lastRun());
         }
         QByteArray said;
-        QCOMPARE(runChild(QStringLiteral("theQuitSavesOnce"), config.path(), &said), 0);
+        QCOMPARE(childrun::run(QStringLiteral("theQuitSavesOnce"), config.path(), &said), 0);
         // The file the quit wrote is the one that stays.
         QByteArray saved;
         for (const QByteArray &line : said.split('\n'))

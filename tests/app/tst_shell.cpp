@@ -448,7 +448,7 @@ private Q_SLOTS:
         QVERIFY(!icon.isNull());
         QSvgRenderer installed(QFINDTESTDATA("../../resources/pravento.svg"));
         QVERIFY(installed.isValid());
-        for (int size : {16, 32, 48, 64}) {
+        for (int size : {16, 32, 48, 64, 128}) {
             QImage expected(size, size, QImage::Format_ARGB32_Premultiplied);
             expected.fill(Qt::transparent);
             QPainter painter(&expected);

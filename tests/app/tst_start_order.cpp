@@ -1,0 +1,244 @@
+// The order of the start-up, in child processes of this test that start up
+// as the program does (App::run): the splash window paints before the open
+// event builds the main window and restores the settings into it; the
+// restore runs once, before the splash timer shows the main window; a
+// command or an end that comes before the restore finds the settings as the
+// restore would leave them, or leaves the file alone. (The real program quit
+// while its splash window shows: early_quit_xvfb.sh.)
+#include "testmain.h"
+
+#include "ChildRun.h"
+
+#include "widgets/MenuBar1.h"
+#include "app/WinStart.h"
+#include "mainwindow/layout/WinApp.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A settings file of a last run: the third page, a text in the first field,
+// and text in the reserved lines 3 and 4, which a save writes empty: any
+// save changes the file.
+QByteArray lastRun()
+{
+    QByteArray b = "100\n150\nreserved\nreserved\n2\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n";
+    b += "from the last run\n";
+    for (int line = 24; line <= 72; ++line)
+        b += '\n';
+    b += "1\n";
+    return b;
+}
+
+QString writeLastRun(const QTemporaryDir &config)
+{
+    const QString path = QDir(config.path()).filePath(QStringLiteral("Pravento prefs"));
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(lastRun());
+    return path;
+}
+
+// What the child says, on standard output among the test library's lines.
+void say(const QByteArray &line)
+{
+    std::printf("child: %s\n", line.constData());
+    std::fflush(stdout);
+}
+
+QByteArray childSaid(const QByteArray &out)
+{
+    QByteArray said;
+    for (const QByteArray &line : out.split('\n'))
+        if (line.startsWith("child: "))
+            said += line.mid(7) + '\n';
+    return said;
+}
+
+// In the child: runs `step` from the event loop as soon as it runs, which
+// is before the splash window's first paint; says whether the restore had
+// run by then (the restore builds the main window first).
+void atOnce(const std::function<void()> &step)
+{
+    QTimer::singleShot(0, App::instance(), [step] {
+        say(WinApp::exists() ? "restored before" : "not restored before");
+        step();
+    });
+}
+
+// In the child: runs `step` once the splash timer has shown the main window.
+void onceShown(const std::function<void()> &step)
+{
+    auto *poll = new QTimer(App::instance());
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        if (!WinApp::exists() || !WinApp::instance()->isVisible())
+            return;
+        poll->stop();
+        step();
+    });
+    poll->start(5);
+}
+
+void quit()
+{
+    MenuBar1::instance()->item(QStringLiteral("QuitItem"))->trigger();
+}
+
+// Sees the splash window's first paint before the window does.
+class SplashPaint : public QObject
+{
+public:
+    explicit SplashPaint(std::function<void()> atPaint) : m_atPaint(std::move(atPaint)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_atPaint && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window()->objectName() == QLatin1String("WinStart")) {
+            m_atPaint();
+            m_atPaint = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_atPaint;
+};
+
+} // namespace
+
+class TestStartOrder : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // The splash window paints while the main window does not exist yet;
+    // the restore follows before the timer's action, and the timer's action
+    // does not run it again: a command between the two stands.
+    void theSplashPaintsBeforeTheRestoreWhichRunsOnce()
+    {
+        if (childrun::inChild("theSplashPaintsBeforeTheRestoreWhichRunsOnce")) {
+            App::instance()->installEventFilter(new SplashPaint([] {
+                say(WinApp::exists() ? "main window at the splash's paint" : "no main window at the splash's paint");
+            }));
+            // Once restored, and while the splash window still shows, the
+            // sixth page is chosen from the menu.
+            auto *poll = new QTimer(App::instance());
+            connect(poll, &QTimer::timeout, [poll] {
+                if (!WinApp::exists())
+                    return;
+                poll->stop();
+                say(WinStart::exists() ? "restored while the splash shows" : "restored late");
+                MenuBar1::instance()->item(QStringLiteral("HatItem"))->trigger();
+            });
+            poll->start(5);
+            onceShown([] {
+                say("shown on page " + QByteArray::number(WinApp::instance()->pagePanel()->currentIndex()));
+                quit();
+            });
+            std::exit(App::instance()->run());
+        }
+        QTemporaryDir config;
+        const QString path = writeLastRun(config);
+        QByteArray said;
+        QCOMPARE(childrun::run(QStringLiteral("theSplashPaintsBeforeTheRestoreWhichRunsOnce"), config.path(), &said), 0);
+        QCOMPARE(childSaid(said), QByteArray("no main window at the splash's paint\n"
+                                  "restored while the splash shows\n"
+                                  "shown on page 5\n"));
+        const QList<QByteArray> lines = readFile(path).split('\n');
+        QCOMPARE(lines.value(4), QByteArray("5"));
+        QCOMPARE(lines.value(22), QByteArray("from the last run"));
+    }
+
+    // A page command from the menu before the restore (the splash window
+    // has yet to paint) acts on the restored window: the restore does not
+    // undo it, and the remembered page is the one shown.
+    void aCommandBeforeTheRestoreActsAfterIt()
+    {
+        if (childrun::inChild("aCommandBeforeTheRestoreActsAfterIt")) {
+            atOnce([] { MenuBar1::instance()->item(QStringLiteral("HatItem"))->trigger(); });
+            onceShown([] {
+                say("shown on page " + QByteArray::number(WinApp::instance()->pagePanel()->currentIndex()));
+                quit();
+            });
+            std::exit(App::instance()->run());
+        }
+        QTemporaryDir config;
+        const QString path = writeLastRun(config);
+        QByteArray said;
+        QCOMPARE(childrun::run(QStringLiteral("aCommandBeforeTheRestoreActsAfterIt"), config.path(), &said), 0);
+        QCOMPARE(childSaid(said), QByteArray("not restored before\nshown on page 5\n"));
+        const QList<QByteArray> lines = readFile(path).split('\n');
+        QCOMPARE(lines.value(4), QByteArray("5"));
+        QCOMPARE(lines.value(22), QByteArray("from the last run"));
+    }
+
+    // A quit, or an end by exit() (the display lost), before the restore:
+    // App holds nothing of the user's yet, so nothing is written: a file
+    // stays as it was, the same file, and where there was none, none is made.
+    void anEndBeforeTheRestoreWritesNothing_data()
+    {
+        QTest::addColumn<bool>("byExit");
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("quit, a file") << false << true;
+        QTest::newRow("quit, no file") << false << false;
+        QTest::newRow("exit, a file") << true << true;
+        QTest::newRow("exit, no file") << true << false;
+    }
+
+    void anEndBeforeTheRestoreWritesNothing()
+    {
+        if (childrun::inChild("anEndBeforeTheRestoreWritesNothing")) {
+            const bool byExit = qEnvironmentVariableIsSet("END_BY_EXIT");
+            atOnce([byExit] {
+                if (byExit)
+                    std::exit(1);
+                quit();
+            });
+            std::exit(App::instance()->run());
+        }
+        QFETCH(bool, byExit);
+        QFETCH(bool, withFile);
+        QTemporaryDir config;
+        const QString path = withFile ? writeLastRun(config) : QDir(config.path()).filePath("Pravento prefs");
+        const ino_t inode = inodeOf(path);
+        if (byExit)
+            qputenv("END_BY_EXIT", "1");
+        QByteArray said;
+        const int status = childrun::run(QStringLiteral("anEndBeforeTheRestoreWritesNothing"), config.path(), &said);
+        qunsetenv("END_BY_EXIT");
+        QCOMPARE(status, byExit ? 1 : 0);
+        QCOMPARE(childSaid(said), QByteArray("not restored before\n"));
+        if (withFile) {
+            QCOMPARE(readFile(path), lastRun());
+            QCOMPARE(inodeOf(path), inode);
+        }
+        QCOMPARE(QDir(config.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 withFile ? QStringList{"Pravento prefs"} : QStringList{});
+    }
+};
+
+PRAVENTO_TEST_MAIN(TestStartOrder)
+#include "tst_start_order.moc"
