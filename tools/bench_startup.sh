@@ -6,6 +6,7 @@
 # empty), in alternating runs; prints paired medians of wall time, CPU time
 # and peak memory (bench/startup_run.py, bench/startup_end.cpp).
 # usage: tools/bench_startup.sh [build-folder] [startup_run.py options, e.g. --runs 60]
+# JOBS=N in the environment caps the build's parallel jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")

@@ -13,6 +13,7 @@
 # picture.
 # usage: tools/profile_startup.sh [build-folder] [NAME=PATH: another build of
 #        pravento to profile as well, e.g. before=/tmp/old/bin/pravento]
+# JOBS=N in the environment caps the build's parallel jobs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$here/build}")
