@@ -9,6 +9,8 @@
 //     save again.
 #include "testmain.h"
 
+#include "SettingsFiles.h"
+
 #include "ChildRun.h"
 
 #include "widgets/MenuBar1.h"
@@ -25,29 +27,14 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+using namespace settingsfiles;
+
 namespace {
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-}
-
-ino_t inodeOf(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
-
 // A settings file of a last run: the design state, a text in the first two
 // fields, the third page.
 QByteArray lastRun()
 {
-    QByteArray b = "100\n150\n\n\n2\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n";
-    b += "from the last run\nsecond field\n";
-    for (int line = 25; line <= 72; ++line)
-        b += '\n';
-    b += "1\n";
-    return b;
+    return fileOf(100, 150, 2, kDesignRows, {"from the last run", "second field"}, true);
 }
 }
 

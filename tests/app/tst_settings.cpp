@@ -3,6 +3,8 @@
 // files, and writes that cannot complete.
 #include "testmain.h"
 
+#include "SettingsFiles.h"
+
 #include "PipeWatchdog.h"
 
 #include "widgets/MenuBar1.h"
@@ -37,71 +39,13 @@
 #include <unistd.h>
 
 using TextMap = QMap<int, QString>;
+using namespace settingsfiles;
 
 namespace {
-constexpr int kLines = 73;
-const std::array<int, 17> kDesignRows{0, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2};
-
 QString listName(int n) { return QStringLiteral("PopupMenu%1").arg(n); }
 QString fieldName(int n) { return QStringLiteral("TextField%1").arg(n); }
 
 // Every list and field that the file restores exists on the window.
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<no file>");
-    return f.readAll();
-}
-
-// A whole file from its 73 values: position, page, rows, texts, help.
-QByteArray fileOf(int top, int left, int page, const std::array<int, 17> &rows,
-                  const QStringList &texts, bool help)
-{
-    QByteArray b;
-    b += QByteArray::number(top) + '\n' + QByteArray::number(left) + "\n\n\n";
-    b += QByteArray::number(page) + '\n';
-    for (int r : rows)
-        b += QByteArray::number(r) + '\n';
-    for (int i = 0; i < 50; ++i)
-        b += (i < texts.size() ? texts.at(i) : QString()).toUtf8() + '\n';
-    b += help ? "1\n" : "0\n";
-    return b;
-}
-
-// The file's lines (each ended by "\n"), one entry a line.
-QList<QByteArray> linesOf(QByteArray bytes)
-{
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    return bytes.split('\n');
-}
-
-// A file with some of its lines replaced (1-based line numbers); `count`
-// cuts it short or lengthens it with the lines given beyond 73.
-QByteArray edited(const QByteArray &base, const QMap<int, QByteArray> &lines, int count = kLines,
-                  bool finalLineEnd = true)
-{
-    QList<QByteArray> l = linesOf(base);
-    while (l.size() < count)
-        l.append(QByteArray());
-    for (auto it = lines.begin(); it != lines.end(); ++it)
-        l[it.key() - 1] = it.value();
-    l = l.mid(0, count);
-    QByteArray b = l.join('\n');
-    if (finalLineEnd && count > 0)
-        b += '\n';
-    return b;
-}
-
 QStringList noTexts()
 {
     return QStringList(50, QString());

@@ -7,6 +7,8 @@
 // while its splash window shows: early_quit_xvfb.sh.)
 #include "testmain.h"
 
+#include "SettingsFiles.h"
+
 #include "ChildRun.h"
 
 #include "widgets/MenuBar1.h"
@@ -26,31 +28,16 @@
 #include <functional>
 #include <sys/stat.h>
 
+using namespace settingsfiles;
+
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-}
-
-ino_t inodeOf(const QString &path)
-{
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
-}
 
 // A settings file of a last run: the third page, a text in the first field,
 // and text in the reserved lines 3 and 4, which a save writes empty: any
 // save changes the file.
 QByteArray lastRun()
 {
-    QByteArray b = "100\n150\nreserved\nreserved\n2\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n";
-    b += "from the last run\n";
-    for (int line = 24; line <= 72; ++line)
-        b += '\n';
-    b += "1\n";
-    return b;
+    return edited(fileOf(100, 150, 2, kDesignRows, {"from the last run"}, true), {{3, "reserved"}, {4, "reserved"}});
 }
 
 QString writeLastRun(const QTemporaryDir &config)
