@@ -95,14 +95,10 @@ type_and_crash() {
   fi
 }
 
-# A settings file of a last run: the design state with a text in the second
-# field.
+# A settings file of a last run, $1: the design state with a text in the
+# second field.
 last_run() {
-  printf '100\n150\n\n\n0\n0\n0\n0\n5\n5\n5\n'
-  for _ in $(seq 12 21); do printf '0\n'; done
-  printf '2\n\nfrom the last run\n'
-  for _ in $(seq 25 72); do printf '\n'; done
-  printf '1\n'
+  settings_file "$1" 24="from the last run"
 }
 
 # A settings folder for the case, in $1 (default: the folder for the cases).
@@ -121,7 +117,7 @@ mkdir -p "$base"
 typed_case() {
   name=typed$1
   fresh
-  last_run >"$prefs"
+  last_run "$prefs"
   if type_and_crash "typed before the display went"; then
     [ "$(wc -l <"$prefs")" -eq 73 ] || fail "the settings file does not have 73 lines"
     [ "$(sed -n 23p "$prefs")" = "typed before the display went" ] ||
@@ -137,7 +133,7 @@ unreadable_case() {
   name=unreadable$1
   fresh "$other_dir"
   local old=$base/$name.old
-  last_run >"$old"
+  last_run "$old"
   cp "$old" "$prefs"
   chmod 200 "$prefs"
   give_to_other "$cfg" "$prefs"

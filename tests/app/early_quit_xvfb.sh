@@ -29,15 +29,6 @@ preload=$lib
 asan=$(ldd "$exe" | awk '/libasan/ { print $3 }')
 [ -n "$asan" ] && preload="$asan $lib"
 
-# A settings file of a last run, with text in the reserved lines 3 and 4.
-last_run() {
-  printf '100\n150\nkept\nkept\n2\n'
-  for _ in $(seq 6 22); do printf '0\n'; done
-  printf 'from the last run\n'
-  for _ in $(seq 24 72); do printf '\n'; done
-  printf '1\n'
-}
-
 # One start, quit as soon as the splash window shows. Returns 2 when the
 # quit came after the restore (the case says nothing then), else 0; fails
 # the case where the program went wrong.
@@ -72,19 +63,21 @@ attempt() {
 
 one_case() {
   name=$1
-  local cfg=$base/$name prefs report=$base/$name.report try
+  local cfg=$base/$name prefs report=$base/$name.report old=$base/$name.old try
   prefs="$cfg/Pravento prefs"
+  # A settings file of a last run, with text in the reserved lines 3 and 4.
+  settings_file "$old" 3=kept 4=kept 5=2 23="from the last run"
   for try in 1 2 3; do
     rm -rf "$cfg"
     mkdir -p "$cfg"
-    [ "$name" = kept ] && last_run >"$prefs"
+    [ "$name" = kept ] && cp "$old" "$prefs"
     local before=""
     [ -f "$prefs" ] && before=$(stat -c '%i %s %Y' "$prefs")
     attempt "$cfg" "$report"
     [ $? -eq 2 ] && { echo "$name: the quit came after the restore, try $try"; continue; }
     case $name in
       kept)
-        last_run | cmp -s - "$prefs" || fail "the settings file changed"
+        cmp -s "$old" "$prefs" || fail "the settings file changed"
         [ "$(stat -c '%i %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced" ;;
       none)
         [ ! -e "$prefs" ] || fail "a settings file was made" ;;

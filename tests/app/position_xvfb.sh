@@ -57,11 +57,11 @@ case_named() {
 }
 
 case_named help-shown
-remember 200 300 1
+settings_file "$prefs" 1=200 2=300
 three_starts "200 300"
 
 case_named help-hidden
-remember 200 300 0
+settings_file "$prefs" 1=200 2=300 73=0
 three_starts "200 300"
 [ "$(sed -n 73p "$prefs")" = 0 ] || fail "the help box is no longer remembered hidden"
 

@@ -203,7 +203,7 @@ start_and_quit() {
 start_and_quit "$want_top $want_left" "first start"
 
 if has remembered-above; then
-  remember -15 "$want_left" 1
+  settings_file "$prefs" 1=-15 2="$want_left"
   start_and_quit "$want_top $want_left" "remembered 15 above the top"
 fi
 

@@ -97,13 +97,7 @@ file_size_case() {
   name=file-size-limit
   fresh
   # A file of about 3 kB: TextField2 holds 3000 characters.
-  {
-    printf '100\n150\n\n\n0\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n\n'
-    printf 'x%.0s' $(seq 1 3000)
-    printf '\n'
-    for _ in $(seq 25 72); do printf '\n'; done
-    printf '1\n'
-  } >"$prefs"
+  settings_file "$prefs" 24="$(printf 'x%.0s' $(seq 1 3000))"
   cp "$prefs" "$cfg.old"
   start || return
   type_into_first_field "$win" "lost to the limit"
@@ -145,13 +139,7 @@ unreadable_case() {
   case $1 in
     mode-200)
       # The user's own settings, which the user may write but not read.
-      {
-        printf '100\n150\n\n\n2\n'
-        for _ in $(seq 6 22); do printf '0\n'; done
-        printf 'kept by the user\n'
-        for _ in $(seq 24 72); do printf '\n'; done
-        printf '1\n'
-      } >"$old"
+      settings_file "$old" 5=2 23="kept by the user"
       cp "$old" "$prefs"
       chmod 200 "$prefs"
       reason="Permission denied" ;;

@@ -248,17 +248,26 @@ centred() {
   centre_of_client
 }
 
-# Writes a settings file ($prefs) that remembers the position ($1 top, $2
-# left) and the help box ($3: 1 shown, 0 hidden); everything else as the
-# program writes it at a first quit.
-remember() {
-  local top=$1 left=$2 help=$3
-  {
-    printf '%s\n%s\n\n\n0\n' "$top" "$left"
-    printf '0\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n'
-    for _ in $(seq 23 72); do printf '\n'; done
-    printf '%s\n' "$help"
-  } >"$prefs"
+# Writes the settings file $1 as the program writes it at a first quit on a
+# screen of 1280 x 1024 (position, empty reserved lines 3 and 4, the first
+# page, the lists' design rows, 50 empty fields, the help box shown), with
+# the lines named in the other arguments (LINE=TEXT, LINE from 1 to 73)
+# replaced: a fixture that differs from the real file only where a case
+# means it to.
+settings_file() {
+  local file=$1 arg n lines=(112 150 "" "" 0 0 0 0 5 5 5 0 0 0 0 0 0 0 0 0 0 2)
+  shift
+  for n in $(seq 23 72); do lines+=(""); done
+  lines+=(1)
+  for arg; do
+    n=${arg%%=*}
+    if ! [[ $n =~ ^[0-9]+$ ]] || [ "$n" -lt 1 ] || [ "$n" -gt 73 ]; then
+      echo "settings_file: no line $n in \"$arg\"" >&2
+      return 2
+    fi
+    lines[10#$n - 1]=${arg#*=}
+  done
+  printf '%s\n' "${lines[@]}" >"$file"
 }
 
 # The position the settings file ($prefs) holds. Prints "top left".
