@@ -61,20 +61,11 @@ crash_x() {
 type_and_crash() {
   local text=$1
   shift
-  [ $# -gt 0 ] || set -- "$exe"
   if ! start_x; then
     fail "no X server could be started"
     return 1
   fi
-  XDG_CONFIG_HOME=$cfg "$@" 2>"$err" &
-  pid=$!
-  if ! wait_main_window "$pid"; then
-    fail "the main window did not appear within 30 s"
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    crash_x
-    return 1
-  fi
+  start_program "$@" || { crash_x; return 1; }
   type_into_first_field "$win" "$text"
   # The theme really is in force: it has loaded GTK into the program.
   if [ -n "${QT_QPA_PLATFORMTHEME:-}" ] && ! grep -q libgtk-3 "/proc/$pid/maps"; then
@@ -99,15 +90,6 @@ type_and_crash() {
 # second field.
 last_run() {
   settings_file "$1" 24="from the last run"
-}
-
-# A settings folder for the case, in $1 (default: the folder for the cases).
-# Its standard error stays in the folder for the cases.
-fresh() {
-  cfg=${1:-$base}/$name
-  mkdir -p "$cfg"
-  prefs="$cfg/Pravento prefs"
-  err=$base/$name.stderr
 }
 
 rm -rf "$base"

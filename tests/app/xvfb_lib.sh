@@ -70,16 +70,84 @@ focus_window() {
 
 # Quits as a user does, with the shortcut of "Kilépés". Under load the key
 # can come before the window has the keyboard, so it asks again, three times
-# at most, waiting 10 s each. Returns 1 when the program is still running.
+# at most, waiting $3 tenths of a second each (default 100), $4 seconds
+# after giving the window the keyboard (default 0.3). Returns 1 when the
+# program is still running.
 quit_with_shortcut() {
-  local pid=$1 window=$2
+  local pid=$1 window=$2 tenths=${3:-100} pause=${4:-0.3}
   for _ in 1 2 3; do
     focus_window "$window"
-    sleep 0.3
+    sleep "$pause"
     xdotool key ctrl+q
-    wait_end "$pid" 100 && return 0
+    wait_end "$pid" "$tenths" && return 0
   done
   return 1
+}
+
+# A case's settings folder, in $1 (default: the folder for the cases, $base),
+# made anew so that nothing of an earlier run is read; the program's
+# standard error goes beside it. Sets cfg, prefs and err.
+fresh() {
+  cfg=${1:-$base}/$name
+  rm -rf "$cfg"
+  mkdir -p "$cfg"
+  prefs="$cfg/Pravento prefs"
+  err=$base/$name.stderr
+  rm -f "$err"
+}
+
+# Starts the program in the background with the settings folder $cfg and
+# its standard error added to the file $err (left as it is where err is
+# empty or unset). The arguments, if any, are the command that runs it (as
+# another user, with more environment), else $exe. Sets pid.
+launch_program() {
+  [ $# -gt 0 ] || set -- "$exe"
+  if [ -n "${err:-}" ]; then
+    XDG_CONFIG_HOME=$cfg "$@" 2>>"$err" &
+  else
+    XDG_CONFIG_HOME=$cfg "$@" &
+  fi
+  pid=$!
+}
+
+# Waits for the main window of the program ($pid), at most $1 tenths of a
+# second (default 300). A program whose window did not come would only hold
+# up the cases after it, so it is killed and the case fails. Sets win.
+await_main_window() {
+  local tenths=${1:-300}
+  wait_main_window "$pid" "$tenths" && return 0
+  kill_program
+  fail "the main window did not appear within $((tenths / 10)) s"
+  return 1
+}
+
+# launch_program, then await_main_window.
+start_program() {
+  launch_program "$@"
+  await_main_window
+}
+
+# Ends the program ($pid) at once and reaps it, where nothing it would do at
+# its quit matters any more.
+kill_program() {
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
+# Quits the program ($pid) with its shortcut through the window $1 (default
+# $win; $2 as quit_with_shortcut's pause) and reaps it: its exit status must
+# be 0. Sets rc; returns 1 when it did not quit and was killed, so that what
+# it would have written is not looked for.
+quit_program() {
+  if ! quit_with_shortcut "$pid" "${1:-$win}" 100 "${2:-0.3}"; then
+    kill_program
+    fail "the program did not quit with its shortcut"
+    return 1
+  fi
+  wait "$pid"
+  rc=$?
+  [ "$rc" -eq 0 ] || fail "exit status $rc"
+  return 0
 }
 
 # Clicks at a point of the main window's content (x, y from its top left
