@@ -27,21 +27,12 @@ if [ "${5:-}" != inner ]; then
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 
-# Whether the real picture shows (want=picture) or the plain background
-# (want=plain) where the main window's content has it at x, y.
+# Fails the case unless the real picture shows (want=picture) or the plain
+# background (want=plain) where the main window's content has it at x, y.
 shows() {
-  local want=$1 file=$2 x=$3 y=$4 seen
-  for _ in $(seq 1 25); do
-    seen=$(QT_QPA_PLATFORM=xcb "$finder" "$win" "$pictures/$file" "$x" "$y" 780 2>/dev/null) || break
-    set -- $seen
-    if [ "$want" = picture ]; then
-      awk -v f="$2" 'BEGIN { exit !(f >= 0.99) }' && return 0
-    else
-      awk -v f="$4" -v p="$2" 'BEGIN { exit !(f >= 0.99 && p < 0.9) }' && return 0
-    fi
-    sleep 0.2
-  done
-  fail "expected the $want at $x,$y where $file goes, saw: $seen"
+  local want=$1 file=$2 x=$3 y=$4
+  shows_picture "$want" "$pictures/$file" "$x" "$y" ||
+    fail "expected the $want at $x,$y where $file goes, saw: $seen"
 }
 
 # The steps of a user; the first one that does not come through ends the case.

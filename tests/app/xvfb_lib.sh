@@ -170,6 +170,27 @@ type_into_first_field() {
   sleep 0.5
 }
 
+# Whether the main window ($win) shows the picture file $2 where its content
+# has the picture's top left corner at $3, $4 (the content 780 high): $1 is
+# "picture" (the picture's own pixels, 99 % of them) or "plain" (one colour
+# on 99 %, and the picture's own pixels on less than 90 %: a picture of
+# mostly one colour would pass for the background). The window may be mapped
+# before it is painted, so it looks again until it sees that, for ten
+# seconds at most. Runs $finder (pravento_findpicture). Sets seen, the
+# finder's last answer; returns 1 when it never saw it or the finder failed.
+shows_picture() {
+  local want=$1 file=$2 x=$3 y=$4
+  seen=""
+  for _ in $(seq 1 50); do
+    seen=$(QT_QPA_PLATFORM=xcb "$finder" "$win" "$file" "$x" "$y" 780 2>/dev/null) || return 1
+    set -- $seen # picture <fraction> plain <fraction>
+    awk -v want="$want" -v p="${2:-0}" -v f="${4:-0}" \
+      'BEGIN { exit !(want == "picture" ? p >= 0.99 : f >= 0.99 && p < 0.9) }' && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 # Where permissions matter the program must not run as root, who may read any
 # file. Run by root, the tests run it as the unprivileged user nobody
 # (65534); run by anyone else, they run it as that user, who cannot become
