@@ -21,6 +21,8 @@ if [ "${2:-}" != inner ]; then
   exec xvfb-run -a -n 141 -s "-screen 0 1280x1024x24" bash "$0" "$exe" inner
 fi
 
+. "$here/tests/app/xvfb_lib.sh"
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_CONFIG_HOME=$work/config
@@ -33,28 +35,16 @@ valgrind --tool=memcheck --leak-check=full --show-leak-kinds=definite \
   --fullpath-after= --num-callers=40 --log-file="$log" "$exe" &
 pid=$!
 
-# Valgrind slows the start-up tenfold; the splash window's two seconds come on top.
-win=""
-for _ in $(seq 1 1200); do
-  win=$(xdotool search --onlyvisible --name '^Pravento$' 2>/dev/null | head -n1)
-  [ -n "$win" ] && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$win" ]; then
+# Valgrind slows the start-up tenfold; the splash window's two seconds come
+# on top. Its quit, with the leak check, takes as long.
+if ! wait_main_window "$pid" 1200; then
   echo "memcheck: the main window did not appear"
-  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+  kill_program
   cat "$log"; exit 1
 fi
 sleep 1
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-xdotool key ctrl+q
-for _ in $(seq 1 600); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "memcheck: the program did not quit"; kill "$pid"; wait "$pid" 2>/dev/null; exit 1
+if ! quit_with_shortcut "$pid" "$win" 600; then
+  echo "memcheck: the program did not quit"; kill_program; exit 1
 fi
 wait "$pid"
 rc=$?

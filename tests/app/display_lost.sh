@@ -61,20 +61,11 @@ crash_x() {
 type_and_crash() {
   local text=$1
   shift
-  [ $# -gt 0 ] || set -- "$exe"
   if ! start_x; then
     fail "no X server could be started"
     return 1
   fi
-  XDG_CONFIG_HOME=$cfg "$@" 2>"$err" &
-  pid=$!
-  if ! wait_main_window "$pid"; then
-    fail "the main window did not appear within 30 s"
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    crash_x
-    return 1
-  fi
+  start_program "$@" || { crash_x; return 1; }
   type_into_first_field "$win" "$text"
   # The theme really is in force: it has loaded GTK into the program.
   if [ -n "${QT_QPA_PLATFORMTHEME:-}" ] && ! grep -q libgtk-3 "/proc/$pid/maps"; then
@@ -95,23 +86,10 @@ type_and_crash() {
   fi
 }
 
-# A settings file of a last run: the design state with a text in the second
-# field.
+# A settings file of a last run, $1: the design state with a text in the
+# second field.
 last_run() {
-  printf '100\n150\n\n\n0\n0\n0\n0\n5\n5\n5\n'
-  for _ in $(seq 12 21); do printf '0\n'; done
-  printf '2\n\nfrom the last run\n'
-  for _ in $(seq 25 72); do printf '\n'; done
-  printf '1\n'
-}
-
-# A settings folder for the case, in $1 (default: the folder for the cases).
-# Its standard error stays in the folder for the cases.
-fresh() {
-  cfg=${1:-$base}/$name
-  mkdir -p "$cfg"
-  prefs="$cfg/Pravento prefs"
-  err=$base/$name.stderr
+  settings_file "$1" 24="from the last run"
 }
 
 rm -rf "$base"
@@ -121,7 +99,7 @@ mkdir -p "$base"
 typed_case() {
   name=typed$1
   fresh
-  last_run >"$prefs"
+  last_run "$prefs"
   if type_and_crash "typed before the display went"; then
     [ "$(wc -l <"$prefs")" -eq 73 ] || fail "the settings file does not have 73 lines"
     [ "$(sed -n 23p "$prefs")" = "typed before the display went" ] ||
@@ -137,7 +115,7 @@ unreadable_case() {
   name=unreadable$1
   fresh "$other_dir"
   local old=$base/$name.old
-  last_run >"$old"
+  last_run "$old"
   cp "$old" "$prefs"
   chmod 200 "$prefs"
   give_to_other "$cfg" "$prefs"

@@ -29,41 +29,20 @@ preload=$lib
 asan=$(ldd "$exe" | awk '/libasan/ { print $3 }')
 [ -n "$asan" ] && preload="$asan $lib"
 
-# A settings file of a last run, with text in the reserved lines 3 and 4.
-last_run() {
-  printf '100\n150\nkept\nkept\n2\n'
-  for _ in $(seq 6 22); do printf '0\n'; done
-  printf 'from the last run\n'
-  for _ in $(seq 24 72); do printf '\n'; done
-  printf '1\n'
-}
-
-# One start, quit as soon as the splash window shows. Returns 2 when the
-# quit came after the restore (the case says nothing then), else 0; fails
-# the case where the program went wrong.
+# One start, quit as soon as the splash window shows, with the settings
+# folder $cfg. Returns 2 when the quit came after the restore (the case says
+# nothing then), else 0; fails the case where the program went wrong.
 attempt() {
-  local cfg=$1 report=$2 pid
-  XDG_CONFIG_HOME=$cfg HOLD_SPLASH_REPORT=$report LD_PRELOAD=$preload "$exe" 2>"$cfg.stderr" &
-  pid=$!
+  local report=$1
+  launch_program env HOLD_SPLASH_REPORT="$report" LD_PRELOAD="$preload" "$exe"
   if ! wait_window '^Ver\.: 1\.0\.0$' "$pid"; then
+    kill_program
     fail "the splash window did not appear"
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
     return 0
   fi
-  local ended=no
-  for _ in 1 2 3; do
-    focus_window "$found"
-    xdotool key ctrl+q
-    if wait_end "$pid" 100; then
-      ended=yes
-      break
-    fi
-  done
-  [ "$ended" = yes ] || { fail "the program did not quit"; kill -KILL "$pid"; }
-  wait "$pid"
-  local rc=$?
-  [ "$rc" -eq 0 ] || fail "exit status $rc"
+  # No pause before the key: the sooner it comes, the likelier before the
+  # restore.
+  quit_program "$found" 0
   grep -qx hooked "$report" 2>/dev/null || { fail "the preloaded library was not in place"; return 0; }
   grep -qx held "$report" || { fail "the splash window did not paint at all"; return 0; }
   grep -qx "main window built" "$report" && return 2
@@ -72,19 +51,19 @@ attempt() {
 
 one_case() {
   name=$1
-  local cfg=$base/$name prefs report=$base/$name.report try
-  prefs="$cfg/Pravento prefs"
+  local report=$base/$name.report old=$base/$name.old try
+  # A settings file of a last run, with text in the reserved lines 3 and 4.
+  settings_file "$old" 3=kept 4=kept 5=2 23="from the last run"
   for try in 1 2 3; do
-    rm -rf "$cfg"
-    mkdir -p "$cfg"
-    [ "$name" = kept ] && last_run >"$prefs"
+    fresh
+    [ "$name" = kept ] && cp "$old" "$prefs"
     local before=""
     [ -f "$prefs" ] && before=$(stat -c '%i %s %Y' "$prefs")
-    attempt "$cfg" "$report"
+    attempt "$report"
     [ $? -eq 2 ] && { echo "$name: the quit came after the restore, try $try"; continue; }
     case $name in
       kept)
-        last_run | cmp -s - "$prefs" || fail "the settings file changed"
+        cmp -s "$old" "$prefs" || fail "the settings file changed"
         [ "$(stat -c '%i %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced" ;;
       none)
         [ ! -e "$prefs" ] || fail "a settings file was made" ;;

@@ -48,39 +48,26 @@ for category in Utility Calculator; do
 done
 
 # Starts the installed program with a settings folder of its own (so the help
-# box is shown and the content area 780 high), waits for its main window and
-# looks for the roll picture where the left column shows it (59, 438). want is "picture" (the roll must show) or "plain" (the background must).
+# box is shown and the content area 780 high), waits for its main window,
+# looks for the roll picture where the left column shows it (59, 438) and
+# quits it. want is "picture" (the roll must show) or "plain" (the
+# background must).
 look() {
-  local want=$1 roll=$2 pid win="" seen="" rc
-  mkdir -p "$tmp/config-$want"
-  XDG_CONFIG_HOME=$tmp/config-$want QT_QPA_PLATFORM=xcb "$prefix/bin/pravento" &
-  pid=$!
-  wait_main_window "$pid" 600 || { kill "$pid" 2>/dev/null; fail "the installed program showed no main window"; }
-  # The window may be mapped before it is painted: look again until it shows
-  # what is expected, for ten seconds at most.
-  for _ in $(seq 1 50); do
-    seen=$(QT_QPA_PLATFORM=xcb "$finder" "$win" "$roll" 59 438 780) || { kill "$pid"; fail "$seen"; }
-    set -- $seen
-    if [ "$want" = picture ]; then
-      awk -v f="$2" 'BEGIN { exit !(f >= 0.99) }' && break
-    else
-      awk -v f="$4" 'BEGIN { exit !(f >= 0.99) }' && break
-    fi
-    sleep 0.2
-  done
-  if ! quit_with_shortcut "$pid" "$win"; then
-    kill -KILL "$pid"; fail "the installed program did not quit"
-  fi
-  wait "$pid"
-  rc=$?
-  [ "$rc" -eq 0 ] || fail "the installed program exited with status $rc"
+  local want=$1 roll=$2
+  local cfg=$tmp/config-$want err=""
+  mkdir -p "$cfg"
+  launch_program env QT_QPA_PLATFORM=xcb "$prefix/bin/pravento"
+  await_main_window 600
+  local found_it=yes
+  shows_picture "$want" "$roll" 59 438 || found_it=no
+  quit_program
   echo "start with $want expected: $seen"
-  set -- $seen
-  if [ "$want" = picture ]; then
-    awk -v f="$2" 'BEGIN { exit !(f >= 0.99) }' || fail "the installed program does not show its roll picture"
-  else
-    awk -v f="$4" -v p="$2" 'BEGIN { exit !(f >= 0.99 && p < 0.9) }' ||
+  if [ "$found_it" = no ]; then
+    if [ "$want" = picture ]; then
+      fail "the installed program does not show its roll picture"
+    else
       fail "without its pictures the installed program does not show a plain background there"
+    fi
   fi
 }
 

@@ -27,21 +27,12 @@ if [ "${5:-}" != inner ]; then
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 
-# Whether the real picture shows (want=picture) or the plain background
-# (want=plain) where the main window's content has it at x, y.
+# Fails the case unless the real picture shows (want=picture) or the plain
+# background (want=plain) where the main window's content has it at x, y.
 shows() {
-  local want=$1 file=$2 x=$3 y=$4 seen
-  for _ in $(seq 1 25); do
-    seen=$(QT_QPA_PLATFORM=xcb "$finder" "$win" "$pictures/$file" "$x" "$y" 780 2>/dev/null) || break
-    set -- $seen
-    if [ "$want" = picture ]; then
-      awk -v f="$2" 'BEGIN { exit !(f >= 0.99) }' && return 0
-    else
-      awk -v f="$4" -v p="$2" 'BEGIN { exit !(f >= 0.99 && p < 0.9) }' && return 0
-    fi
-    sleep 0.2
-  done
-  fail "expected the $want at $x,$y where $file goes, saw: $seen"
+  local want=$1 file=$2 x=$3 y=$4
+  shows_picture "$want" "$pictures/$file" "$x" "$y" ||
+    fail "expected the $want at $x,$y where $file goes, saw: $seen"
 }
 
 # The steps of a user; the first one that does not come through ends the case.
@@ -54,55 +45,46 @@ run_case() {
   prepare "$tree/Resources"
   local err=$tree/stderr text="no pictures 12,5"
 
-  XDG_CONFIG_HOME=$cfg "$tree/bin/pravento" 2>"$err" &
-  pid=$!
+  launch_program "$tree/bin/pravento"
   if ! wait_window '^Ver\.: ' "$pid"; then
+    kill_program
     fail "the splash window did not appear"
-  elif ! wait_main_window "$pid"; then
-    fail "the main window did not appear after the splash window"
-  else
-    type_into_first_field "$win" "$text"
-    check_roll
-    # The pallet page: its page button, BevelButton4 at 17,128 (285 x 26).
-    click_in_content "$win" 159 141
-    sleep 1
-    shows plain raklap.jpg 780 65
-    # The about window: Alt opens the bar on "Fájl", Down opens the menu on
-    # its first item, Down goes to "Pravento névjegy", Return chooses it.
-    focus_window "$win"
-    sleep 0.3
-    xdotool key alt
-    sleep 0.3
-    xdotool key Down
-    sleep 0.3
-    xdotool key Down
-    sleep 0.3
-    xdotool key Return
-    if ! wait_window '^Pravento: Névjegy$' "$pid"; then
-      fail "the about window did not appear"
-    else
-      local about=$found
-      sleep 0.5
-      # Its "Ok" is the default button.
-      focus_window "$about"
-      xdotool key Return
-      for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name '^Pravento: Névjegy$' >/dev/null 2>&1 || break
-        sleep 0.1
-      done
-      xdotool search --onlyvisible --name '^Pravento: Névjegy$' >/dev/null 2>&1 &&
-        fail "the about window did not close with Return"
-    fi
-    quit_with_shortcut "$pid" "$win" || fail "the program did not quit with its shortcut"
-  fi
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid"
-    wait "$pid"
     return
   fi
-  wait "$pid"
-  local rc=$?
-  [ "$rc" -eq 0 ] || fail "exit status $rc"
+  await_main_window || return
+  type_into_first_field "$win" "$text"
+  check_roll
+  # The pallet page: its page button, BevelButton4 at 17,128 (285 x 26).
+  click_in_content "$win" 159 141
+  sleep 1
+  shows plain raklap.jpg 780 65
+  # The about window: Alt opens the bar on "Fájl", Down opens the menu on
+  # its first item, Down goes to "Pravento névjegy", Return chooses it.
+  focus_window "$win"
+  sleep 0.3
+  xdotool key alt
+  sleep 0.3
+  xdotool key Down
+  sleep 0.3
+  xdotool key Down
+  sleep 0.3
+  xdotool key Return
+  if ! wait_window '^Pravento: Névjegy$' "$pid"; then
+    fail "the about window did not appear"
+  else
+    local about=$found
+    sleep 0.5
+    # Its "Ok" is the default button.
+    focus_window "$about"
+    xdotool key Return
+    for _ in $(seq 1 50); do
+      xdotool search --onlyvisible --name '^Pravento: Névjegy$' >/dev/null 2>&1 || break
+      sleep 0.1
+    done
+    xdotool search --onlyvisible --name '^Pravento: Névjegy$' >/dev/null 2>&1 &&
+      fail "the about window did not close with Return"
+  fi
+  quit_program || return
   local prefs="$cfg/Pravento prefs"
   [ -f "$prefs" ] && [ "$(wc -l <"$prefs")" -eq 73 ] || fail "no settings file of 73 lines"
   [ "$(sed -n 23p "$prefs")" = "$text" ] || fail "line 23 is \"$(sed -n 23p "$prefs")\", expected \"$text\""

@@ -17,28 +17,22 @@ fi
 start_openbox || exit 1
 
 # One start and quit; the frame must stand at "$1" (top left) once the
-# window manager has framed it, and the file must hold it afterwards.
+# window manager has framed it, and the file must hold it afterwards. $2
+# numbers the start, which the case's failures tell.
 start_and_quit() {
-  local want=$1 run=$2
-  XDG_CONFIG_HOME=$cfg "$exe" 2>>"$cfg.stderr" &
-  pid=$!
-  if ! wait_main_window "$pid"; then
-    fail "start $run: the main window did not appear"
-    kill -KILL "$pid" 2>/dev/null
-    return 1
-  fi
+  local want=$1 name="$name, start $2"
+  start_program || return
   sleep 1.5
   local seen
   seen=$(frame_position)
   [ -z "$want" ] && want=$(centred)
-  [ "$seen" = "$want" ] || fail "start $run: the frame stands at $seen (top left), expected $want"
-  quit_with_shortcut "$pid" "$win" || { fail "start $run: the program did not quit"; kill -KILL "$pid"; }
-  wait "$pid"
+  [ "$seen" = "$want" ] || fail "the frame stands at $seen (top left), expected $want"
+  quit_program || return
   local saved
   saved=$(saved_position)
-  [ "$saved" = "$want" ] || fail "start $run: saved $saved (top left), expected $want"
+  [ "$saved" = "$want" ] || fail "saved $saved (top left), expected $want"
   position=$want
-  echo "$name, start $run: frame at $seen, saved $saved"
+  echo "$name: frame at $seen, saved $saved"
 }
 
 three_starts() {
@@ -48,26 +42,21 @@ three_starts() {
   done
 }
 
-case_named() {
-  name=$1
-  cfg=$base/$name
-  rm -rf "$cfg"
-  mkdir -p "$cfg"
-  prefs="$cfg/Pravento prefs"
-}
-
-case_named help-shown
-remember 200 300 1
+name=help-shown
+fresh
+settings_file "$prefs" 1=200 2=300
 three_starts "200 300"
 
-case_named help-hidden
-remember 200 300 0
+name=help-hidden
+fresh
+settings_file "$prefs" 1=200 2=300 73=0
 three_starts "200 300"
 [ "$(sed -n 73p "$prefs")" = 0 ] || fail "the help box is no longer remembered hidden"
 
 # The first start has no file: the window stands centred, and comes back
 # there.
-case_named first-start
+name=first-start
+fresh
 three_starts ""
 
 finish

@@ -59,10 +59,7 @@ if [ "${3:-}" != inner ]; then
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 read -r name screen scale want_top want_left checks <<<"${*:4}"
-cfg=$base/$name
-prefs="$cfg/Pravento prefs"
-rm -rf "$cfg"
-mkdir -p "$cfg"
+fresh
 
 run=(env)
 factor=1
@@ -142,68 +139,62 @@ about_from_menu() {
   fail "the about window did not close with Return"
 }
 
-# The splash window ($2) must have its title bar on the screen; it fits
+# The splash window ($1) must have its title bar on the screen; it fits
 # every screen here, so it stands centred. Centred, it stands on half pixels
 # of the device at a scale of 1.5, so its exact place is checked at a scale
 # of 1 only. It shows for less than its 2 s when the program is slow to
 # start, so it is read at once, in one go; if it has closed even so, that is
 # told and nothing is checked.
 splash_stands() {
-  local start=$1 splash=$2 framed=""
+  local splash=$1 framed=""
   for _ in $(seq 1 10); do
     frame_extents "$splash"
     [ "$et" -gt 0 ] && framed=1 && break
     sleep 0.05
   done
   if [ -z "$framed" ] || ! client_geometry "$splash"; then
-    echo "$name, $start: the splash window closed before it was read"
+    echo "$name: the splash window closed before it was read"
     return
   fi
   local seen="$((cy - et)) $((cx - el))"
-  echo "$name, $start: the splash window's frame at $seen"
+  echo "$name: the splash window's frame at $seen"
   title_bar_on_screen "the splash window" "$seen"
   if [ "$factor" = 1 ]; then
     local centre
     centre=$(centre_of_client)
-    [ "$seen" = "$centre" ] || fail "$start: the splash window's frame stands at $seen (top left), expected $centre"
+    [ "$seen" = "$centre" ] || fail "the splash window's frame stands at $seen (top left), expected $centre"
   fi
 }
 
 # One start and quit: the main window's frame must stand at $1 (top left),
-# and the file hold that afterwards. $2 names the start.
+# and the file hold that afterwards. $2 names the start, which the case's
+# failures tell.
 start_and_quit() {
-  local want=$1 start=$2 seen
-  XDG_CONFIG_HOME=$cfg "${run[@]}" "$exe" 2>>"$cfg.stderr" &
-  pid=$!
+  local want=$1 start=$2 name="$name, $2" seen
+  launch_program "${run[@]}" "$exe"
   # The splash window shows for 2 s first.
   if ! wait_window '^Ver\.: ' "$pid" 100; then
-    fail "$start: the splash window did not appear"
+    fail "the splash window did not appear"
   else
-    splash_stands "$start" "$found"
+    splash_stands "$found"
   fi
-  if ! wait_main_window "$pid"; then
-    fail "$start: the main window did not appear"
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid"
-    return 1
-  fi
+  await_main_window || return
   seen=$(framed_position)
   [ "$want" = "centred centred" ] && want=$(centred)
-  echo "$name, $start: the main window's frame at $seen"
-  [ "$seen" = "$want" ] || fail "$start: the main window's frame stands at $seen (top left), expected $want"
+  echo "$name: the main window's frame at $seen"
+  [ "$seen" = "$want" ] || fail "the main window's frame stands at $seen (top left), expected $want"
   title_bar_on_screen "the main window" "$seen"
   [ "$start" = "first start" ] && has about && about_from_menu
-  quit_with_shortcut "$pid" "$win" || { fail "$start: the program did not quit"; kill -KILL "$pid"; }
-  wait "$pid"
+  quit_program || return
   local saved
   saved=$(in_device_pixels "$(saved_position)")
-  [ "$saved" = "$want" ] || fail "$start: saved $(saved_position) (top left), which stands at $saved, expected $want"
+  [ "$saved" = "$want" ] || fail "saved $(saved_position) (top left), which stands at $saved, expected $want"
 }
 
 start_and_quit "$want_top $want_left" "first start"
 
 if has remembered-above; then
-  remember -15 "$want_left" 1
+  settings_file "$prefs" 1=-15 2="$want_left"
   start_and_quit "$want_top $want_left" "remembered 15 above the top"
 fi
 

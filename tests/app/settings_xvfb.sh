@@ -33,30 +33,6 @@ fi
 set -m
 . "$(dirname "$0")/xvfb_lib.sh"
 
-# A fresh settings folder for the case, in $1 (default: the folder for the
-# cases). Its standard error stays in the folder for the cases.
-fresh() {
-  cfg=${1:-$base}/$name
-  rm -rf "$cfg"
-  mkdir -p "$cfg"
-  prefs="$cfg/Pravento prefs"
-  err=$base/$name.stderr
-}
-
-# Starts the program and waits for its main window, at most 30 s (the
-# splash window shows for 2 s). The arguments, if any, are the command that
-# runs it (as another user). Sets pid and win; fails when it did not appear.
-start() {
-  [ $# -gt 0 ] || set -- "$exe"
-  XDG_CONFIG_HOME=$cfg "$@" 2>"$err" &
-  pid=$!
-  wait_main_window "$pid" && return 0
-  fail "the main window did not appear within 30 s"
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 1
-}
-
 # Sends the signal and waits for the end, at most 20 s. Sets rc.
 end_with() {
   kill -"$1" "$pid"
@@ -82,7 +58,7 @@ settings_lines() {
 signal_case() {
   name=SIG$1
   fresh
-  start || return
+  start_program || return
   local text="quit by SIG$1 12,5"
   type_into_first_field "$win" "$text"
   end_with "$1"
@@ -97,15 +73,9 @@ file_size_case() {
   name=file-size-limit
   fresh
   # A file of about 3 kB: TextField2 holds 3000 characters.
-  {
-    printf '100\n150\n\n\n0\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n\n'
-    printf 'x%.0s' $(seq 1 3000)
-    printf '\n'
-    for _ in $(seq 25 72); do printf '\n'; done
-    printf '1\n'
-  } >"$prefs"
+  settings_file "$prefs" 24="$(printf 'x%.0s' $(seq 1 3000))"
   cp "$prefs" "$cfg.old"
-  start || return
+  start_program || return
   type_into_first_field "$win" "lost to the limit"
   # From now on the program may write no file beyond 1 kB.
   prlimit --pid "$pid" --fsize=1024 || fail "prlimit failed"
@@ -125,7 +95,7 @@ path_case() {
     folder) mkdir "$prefs" ;;
     link-to-pipe) mkfifo "$cfg/pipe" && ln -s pipe "$prefs" ;;
   esac
-  start || return
+  start_program || return
   end_with TERM
   case $1 in
     pipe) [ -p "$prefs" ] && [ ! -L "$prefs" ] || fail "the pipe was replaced" ;;
@@ -145,13 +115,7 @@ unreadable_case() {
   case $1 in
     mode-200)
       # The user's own settings, which the user may write but not read.
-      {
-        printf '100\n150\n\n\n2\n'
-        for _ in $(seq 6 22); do printf '0\n'; done
-        printf 'kept by the user\n'
-        for _ in $(seq 24 72); do printf '\n'; done
-        printf '1\n'
-      } >"$old"
+      settings_file "$old" 5=2 23="kept by the user"
       cp "$old" "$prefs"
       chmod 200 "$prefs"
       reason="Permission denied" ;;
@@ -162,15 +126,9 @@ unreadable_case() {
   give_to_other "$cfg" "$prefs"
   local before
   before=$(stat -c '%i %a %U %s %Y' "$prefs")
-  start "${as_other[@]}" || return
+  start_program "${as_other[@]}" || return
   type_into_first_field "$win" "never saved"
-  if ! quit_with_shortcut "$pid" "$win"; then
-    fail "the program did not quit with its shortcut"
-    kill -KILL "$pid"
-  fi
-  wait "$pid"
-  rc=$?
-  [ "$rc" -eq 0 ] || fail "exit status $rc"
+  quit_program
   [ "$(stat -c '%i %a %U %s %Y' "$prefs")" = "$before" ] || fail "the settings file was replaced or changed"
   if [ "$1" = mode-200 ]; then
     # Its owner, who may be the one running the tests, may not read it either.
@@ -204,12 +162,7 @@ closed_streams_case() {
   # The command from $exe (not from the case's text) with the streams closed.
   eval "XDG_CONFIG_HOME=\$cfg \"\$exe\" $closing &"
   pid=$!
-  if ! wait_main_window "$pid"; then
-    fail "the main window did not appear within 30 s"
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    return
-  fi
+  await_main_window || return
   end_with TERM
   [ "$(cat "$cfg")" = "a file, not a folder" ] || fail "the file in place of the folder was changed"
 }

@@ -10,22 +10,16 @@ if [ "${2:-}" != inner ]; then
   exec xvfb-run -a -n 101 -s "-screen 0 1280x1024x24" bash "$0" "$exe" inner
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
-"$exe" &
-pid=$!
-if ! wait_main_window "$pid"; then
-  echo "main window did not appear"; kill "$pid"; exit 1
-fi
+name=smoke
+# The caller's settings folder; empty, it is the user's own.
+cfg=${XDG_CONFIG_HOME:-}
+start_program || finish
 echo "main window appeared: $(xwininfo -id "$win" | grep -E 'Width|Height' | tr -s ' ' | tr '\n' ' ')"
 icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
 echo "window icon: ${icons:-none}"
 case $icons in
   *"Icon (16 x 16)"*"Icon (32 x 32)"*) ;;
-  *) echo "the main window carries no icon of 16 and 32 pixels"; kill "$pid"; exit 1 ;;
+  *) fail "the main window carries no icon of 16 and 32 pixels"; kill_program; finish ;;
 esac
-if ! quit_with_shortcut "$pid" "$win"; then
-  echo "program did not quit"; kill "$pid"; exit 1
-fi
-wait "$pid"
-rc=$?
-echo "exit status $rc"
-exit $rc
+quit_program
+finish

@@ -21,14 +21,13 @@ fi
 # Whatever desktop the test itself was started from stays out of it.
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION GTK_THEME QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE QT_FONT_DPI
 
-# Runs a command in the run's desktop: its settings folder and, for the
-# themed run, the gtk3 platform theme with Adwaita dark.
-in_desktop() {
-  if [ "$name" = gtk3 ]; then
-    XDG_CONFIG_HOME=$cfg QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark "$@"
-  else
-    XDG_CONFIG_HOME=$cfg "$@"
-  fi
+# The run's desktop, which a command is run in: its settings folder ($cfg)
+# and, for the themed run, the gtk3 platform theme with Adwaita dark. A
+# command prefix, not a function, so that the program started through it in
+# the background is the process $! names, which a kill then reaches.
+set_desktop() {
+  in_desktop=(env XDG_CONFIG_HOME="$cfg")
+  [ "$name" = gtk3 ] && in_desktop+=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark)
 }
 
 shot() {
@@ -53,11 +52,12 @@ run() {
   mkdir -p "$cfg/gtk-3.0"
   printf '[Settings]\ngtk-font-name=DejaVu Sans 11\ngtk-application-prefer-dark-theme=1\n' \
     >"$cfg/gtk-3.0/settings.ini"
+  set_desktop
 
   # The desktop is what it claims: a bare Qt program started in it gets
   # the theme's dark window and 11-pt (15 px) font, or Qt's plain ones.
   local desktop
-  desktop=$(in_desktop "$look" desktop)
+  desktop=$("${in_desktop[@]}" "$look" desktop)
   set -- $desktop
   local lightness=${2:-0} pixels=${4:-0}
   if [ "$name" = gtk3 ]; then
@@ -68,19 +68,15 @@ run() {
   fi
 
   park_mouse
-  in_desktop "$exe" 2>"$cfg/stderr" &
-  pid=$!
+  local err=$cfg/stderr
+  launch_program "${in_desktop[@]}" "$exe"
   if wait_window '^Ver\.: ' "$pid" 100; then
     sleep 0.7
     shot splash "$found"
   else
     fail "the splash window did not appear"
   fi
-  if ! wait_main_window "$pid"; then
-    fail "the main window did not appear"
-    kill -KILL "$pid" 2>/dev/null
-    return
-  fi
+  await_main_window || return
   sleep 2
   shot start
   eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -145,10 +141,7 @@ run() {
   sleep 2
   shot changed
 
-  quit_with_shortcut "$pid" "$win" || { fail "the program did not quit"; kill -KILL "$pid"; }
-  wait "$pid"
-  local rc=$?
-  [ "$rc" -eq 0 ] || fail "exit status $rc"
+  quit_program
   [ -n "$daemon" ] && kill "$daemon" 2>/dev/null
 }
 

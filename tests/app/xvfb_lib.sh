@@ -70,16 +70,84 @@ focus_window() {
 
 # Quits as a user does, with the shortcut of "Kilépés". Under load the key
 # can come before the window has the keyboard, so it asks again, three times
-# at most, waiting 10 s each. Returns 1 when the program is still running.
+# at most, waiting $3 tenths of a second each (default 100), $4 seconds
+# after giving the window the keyboard (default 0.3). Returns 1 when the
+# program is still running.
 quit_with_shortcut() {
-  local pid=$1 window=$2
+  local pid=$1 window=$2 tenths=${3:-100} pause=${4:-0.3}
   for _ in 1 2 3; do
     focus_window "$window"
-    sleep 0.3
+    sleep "$pause"
     xdotool key ctrl+q
-    wait_end "$pid" 100 && return 0
+    wait_end "$pid" "$tenths" && return 0
   done
   return 1
+}
+
+# A case's settings folder, in $1 (default: the folder for the cases, $base),
+# made anew so that nothing of an earlier run is read; the program's
+# standard error goes beside it. Sets cfg, prefs and err.
+fresh() {
+  cfg=${1:-$base}/$name
+  rm -rf "$cfg"
+  mkdir -p "$cfg"
+  prefs="$cfg/Pravento prefs"
+  err=$base/$name.stderr
+  rm -f "$err"
+}
+
+# Starts the program in the background with the settings folder $cfg and
+# its standard error added to the file $err (left as it is where err is
+# empty or unset). The arguments, if any, are the command that runs it (as
+# another user, with more environment), else $exe. Sets pid.
+launch_program() {
+  [ $# -gt 0 ] || set -- "$exe"
+  if [ -n "${err:-}" ]; then
+    XDG_CONFIG_HOME=$cfg "$@" 2>>"$err" &
+  else
+    XDG_CONFIG_HOME=$cfg "$@" &
+  fi
+  pid=$!
+}
+
+# Waits for the main window of the program ($pid), at most $1 tenths of a
+# second (default 300). A program whose window did not come would only hold
+# up the cases after it, so it is killed and the case fails. Sets win.
+await_main_window() {
+  local tenths=${1:-300}
+  wait_main_window "$pid" "$tenths" && return 0
+  kill_program
+  fail "the main window did not appear within $((tenths / 10)) s"
+  return 1
+}
+
+# launch_program, then await_main_window.
+start_program() {
+  launch_program "$@"
+  await_main_window
+}
+
+# Ends the program ($pid) at once and reaps it, where nothing it would do at
+# its quit matters any more.
+kill_program() {
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
+# Quits the program ($pid) with its shortcut through the window $1 (default
+# $win; $2 as quit_with_shortcut's pause) and reaps it: its exit status must
+# be 0. Sets rc; returns 1 when it did not quit and was killed, so that what
+# it would have written is not looked for.
+quit_program() {
+  if ! quit_with_shortcut "$pid" "${1:-$win}" 100 "${2:-0.3}"; then
+    kill_program
+    fail "the program did not quit with its shortcut"
+    return 1
+  fi
+  wait "$pid"
+  rc=$?
+  [ "$rc" -eq 0 ] || fail "exit status $rc"
+  return 0
 }
 
 # Clicks at a point of the main window's content (x, y from its top left
@@ -100,6 +168,27 @@ type_into_first_field() {
   sleep 0.3
   xdotool type --delay 30 "$2"
   sleep 0.5
+}
+
+# Whether the main window ($win) shows the picture file $2 where its content
+# has the picture's top left corner at $3, $4 (the content 780 high): $1 is
+# "picture" (the picture's own pixels, 99 % of them) or "plain" (one colour
+# on 99 %, and the picture's own pixels on less than 90 %: a picture of
+# mostly one colour would pass for the background). The window may be mapped
+# before it is painted, so it looks again until it sees that, for ten
+# seconds at most. Runs $finder (pravento_findpicture). Sets seen, the
+# finder's last answer; returns 1 when it never saw it or the finder failed.
+shows_picture() {
+  local want=$1 file=$2 x=$3 y=$4
+  seen=""
+  for _ in $(seq 1 50); do
+    seen=$(QT_QPA_PLATFORM=xcb "$finder" "$win" "$file" "$x" "$y" 780 2>/dev/null) || return 1
+    set -- $seen # picture <fraction> plain <fraction>
+    awk -v want="$want" -v p="${2:-0}" -v f="${4:-0}" \
+      'BEGIN { exit !(want == "picture" ? p >= 0.99 : f >= 0.99 && p < 0.9) }' && return 0
+    sleep 0.2
+  done
+  return 1
 }
 
 # Where permissions matter the program must not run as root, who may read any
@@ -248,17 +337,26 @@ centred() {
   centre_of_client
 }
 
-# Writes a settings file ($prefs) that remembers the position ($1 top, $2
-# left) and the help box ($3: 1 shown, 0 hidden); everything else as the
-# program writes it at a first quit.
-remember() {
-  local top=$1 left=$2 help=$3
-  {
-    printf '%s\n%s\n\n\n0\n' "$top" "$left"
-    printf '0\n0\n0\n0\n5\n5\n5\n0\n0\n0\n0\n0\n0\n0\n0\n0\n2\n'
-    for _ in $(seq 23 72); do printf '\n'; done
-    printf '%s\n' "$help"
-  } >"$prefs"
+# Writes the settings file $1 as the program writes it at a first quit on a
+# screen of 1280 x 1024 (position, empty reserved lines 3 and 4, the first
+# page, the lists' design rows, 50 empty fields, the help box shown), with
+# the lines named in the other arguments (LINE=TEXT, LINE from 1 to 73)
+# replaced: a fixture that differs from the real file only where a case
+# means it to.
+settings_file() {
+  local file=$1 arg n lines=(112 150 "" "" 0 0 0 0 5 5 5 0 0 0 0 0 0 0 0 0 0 2)
+  shift
+  for n in $(seq 23 72); do lines+=(""); done
+  lines+=(1)
+  for arg; do
+    n=${arg%%=*}
+    if ! [[ $n =~ ^[0-9]+$ ]] || [ "$n" -lt 1 ] || [ "$n" -gt 73 ]; then
+      echo "settings_file: no line $n in \"$arg\"" >&2
+      return 2
+    fi
+    lines[10#$n - 1]=${arg#*=}
+  done
+  printf '%s\n' "${lines[@]}" >"$file"
 }
 
 # The position the settings file ($prefs) holds. Prints "top left".
