@@ -31,6 +31,8 @@
 // inspectors use): the start-up hook runs inside the QCoreApplication
 // constructor and installs an event filter on the application object, which
 // sees every event of every object before it is delivered.
+#include "QtStartupHook.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -47,17 +49,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-QT_BEGIN_NAMESPACE
-extern Q_CORE_EXPORT quintptr qtHookData[];
-QT_END_NAMESPACE
-
 namespace {
-
-// Indices of Qt's hook table (qhooks_p.h, stable since Qt 5.4).
-constexpr int kHookDataSize = 1;
-constexpr int kHookStartup = 5;
-using StartupCallback = void (*)();
-StartupCallback g_previousStartup = nullptr;
 
 QElapsedTimer g_sinceLoad;
 FILE *g_trace = nullptr;
@@ -190,8 +182,6 @@ private:
 
 void onStartup()
 {
-    if (g_previousStartup)
-        g_previousStartup();
     trace("application object");
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(new EndAtFirstPaint);
@@ -200,13 +190,12 @@ void onStartup()
 __attribute__((constructor)) void install()
 {
     const char *window = std::getenv("STARTUP_END_WINDOW");
-    if (!window || !*window || qtHookData[kHookDataSize] <= quintptr(kHookStartup))
+    if (!window || !*window)
         return;
     g_sinceLoad.start();
     if (const char *file = std::getenv("STARTUP_END_TRACE"); file && *file)
         g_trace = std::fopen(file, "w");
-    g_previousStartup = reinterpret_cast<StartupCallback>(qtHookData[kHookStartup]);
-    qtHookData[kHookStartup] = reinterpret_cast<quintptr>(&onStartup);
+    qtstartuphook::hookStartup(&onStartup);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 // does: the start-up hook runs inside the QCoreApplication constructor and
 // puts an event filter on the application object, which sees every event of
 // every object before it is delivered.
+#include "QtStartupHook.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -22,17 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-QT_BEGIN_NAMESPACE
-extern Q_CORE_EXPORT quintptr qtHookData[];
-QT_END_NAMESPACE
-
 namespace {
-
-// Indices of Qt's hook table (qhooks_p.h, stable since Qt 5.4).
-constexpr int kHookDataSize = 1;
-constexpr int kHookStartup = 5;
-using StartupCallback = void (*)();
-StartupCallback g_previousStartup = nullptr;
 
 FILE *g_report = nullptr;
 
@@ -73,8 +65,6 @@ private:
 
 void onStartup()
 {
-    if (g_previousStartup)
-        g_previousStartup();
     if (QCoreApplication *app = QCoreApplication::instance()) {
         app->installEventFilter(new HoldSplashPaint(app));
         report("hooked");
@@ -84,13 +74,11 @@ void onStartup()
 __attribute__((constructor)) void install()
 {
     const char *file = std::getenv("HOLD_SPLASH_REPORT");
-    if (!file || !*file || qtHookData[kHookDataSize] <= quintptr(kHookStartup))
+    if (!file || !*file)
         return;
     g_report = std::fopen(file, "w");
-    if (!g_report)
-        return;
-    g_previousStartup = reinterpret_cast<StartupCallback>(qtHookData[kHookStartup]);
-    qtHookData[kHookStartup] = reinterpret_cast<quintptr>(&onStartup);
+    if (g_report)
+        qtstartuphook::hookStartup(&onStartup);
 }
 
 } // namespace
