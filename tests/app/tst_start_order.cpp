@@ -94,6 +94,17 @@ void quit()
     MenuBar1::instance()->item(QStringLiteral("QuitItem"))->trigger();
 }
 
+// In the child: starts up; once the main window shows, says which page it
+// shows and quits.
+[[noreturn]] void startAndSayThePageShown()
+{
+    onceShown([] {
+        say("shown on page " + QByteArray::number(WinApp::instance()->pagePanel()->currentIndex()));
+        quit();
+    });
+    std::exit(App::instance()->run());
+}
+
 // Sees the splash window's first paint before the window does.
 class SplashPaint : public QObject
 {
@@ -141,11 +152,7 @@ private Q_SLOTS:
                 MenuBar1::instance()->item(QStringLiteral("HatItem"))->trigger();
             });
             poll->start(5);
-            onceShown([] {
-                say("shown on page " + QByteArray::number(WinApp::instance()->pagePanel()->currentIndex()));
-                quit();
-            });
-            std::exit(App::instance()->run());
+            startAndSayThePageShown();
         }
         QTemporaryDir config;
         const QString path = writeLastRun(config);
@@ -166,11 +173,7 @@ private Q_SLOTS:
     {
         if (childrun::inChild("aCommandBeforeTheRestoreActsAfterIt")) {
             atOnce([] { MenuBar1::instance()->item(QStringLiteral("HatItem"))->trigger(); });
-            onceShown([] {
-                say("shown on page " + QByteArray::number(WinApp::instance()->pagePanel()->currentIndex()));
-                quit();
-            });
-            std::exit(App::instance()->run());
+            startAndSayThePageShown();
         }
         QTemporaryDir config;
         const QString path = writeLastRun(config);
