@@ -86,8 +86,7 @@ void App::_MinimizeItem_Action()
     // Minimised, not shown: a main window still hidden behind the splash
     // window appears minimised when the splash timer shows it.
     openIfPending();
-    WinApp *w = WinApp::instance();
-    w->setWindowState((w->windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+    WinApp::instance()->minimise();
 }
 
 void App::_AboutItem_Action()

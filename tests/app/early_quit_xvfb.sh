@@ -8,12 +8,12 @@
 #   - none: with no settings file, none is made.
 # The restore runs once the splash window has painted, at the latest when
 # its timer acts after 2 s. A library preloaded into the program
-# (hold_splash_paint.cpp) keeps the splash from painting, as a slow display
+# (hold_splash.cpp) keeps the splash from painting, as a slow display
 # would, so the restore waits for the timer, and reports whether the main
 # window, which the restore builds first, was built: a case counts only when
 # it was not. When the quit came too late all the same (a loaded machine),
 # the case is run again, three times at most.
-# usage: early_quit_xvfb.sh <pravento> <hold_splash_paint library> <folder for the cases>
+# usage: early_quit_xvfb.sh <pravento> <hold_splash library> <folder for the cases>
 set -u
 exe=$1
 lib=$2
@@ -23,11 +23,7 @@ if [ "${4:-}" != inner ]; then
 fi
 . "$(dirname "$0")/xvfb_lib.sh"
 
-# A program built with AddressSanitizer wants the sanitizer's runtime loaded
-# before any other library, the preloaded one too.
-preload=$lib
-asan=$(ldd "$exe" | awk '/libasan/ { print $3 }')
-[ -n "$asan" ] && preload="$asan $lib"
+preload=$(preload_for "$exe" "$lib")
 
 # One start, quit as soon as the splash window shows, with the settings
 # folder $cfg. Returns 2 when the quit came after the restore (the case says

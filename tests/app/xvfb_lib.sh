@@ -84,6 +84,15 @@ quit_with_shortcut() {
   return 1
 }
 
+# What LD_PRELOAD takes to load the library $2 into the program $1: a
+# program built with AddressSanitizer wants the sanitizer's runtime loaded
+# before any other library, the preloaded one too.
+preload_for() {
+  local asan
+  asan=$(ldd "$1" | awk '/libasan/ { print $3 }')
+  echo "${asan:+$asan }$2"
+}
+
 # A case's settings folder, in $1 (default: the folder for the cases, $base),
 # made anew so that nothing of an earlier run is read; the program's
 # standard error goes beside it. Sets cfg, prefs and err.

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -414,10 +415,43 @@ void WinApp::setContentHeight(int height)
     layout()->activate();   // the frame's layout: the window takes the new height at once
 }
 
+void WinApp::minimise()
+{
+    if (isVisible()) {
+        setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+        return;
+    }
+    // Qt hands a hidden window's geometry to the window system only as the
+    // window shows, and under X11 a geometry change brings a minimised
+    // window back: minimised now, the window would come up normal whenever
+    // its place or height changed before it showed (a remembered position,
+    // the help box remembered hidden or toggled). So the minimise waits for
+    // the window's own show, after its geometry and before it is mapped.
+    m_minimiseAtShow = true;
+}
+
+void WinApp::showEvent(QShowEvent *event)
+{
+    // The native window exists from here on; its show comes next.
+    if (m_minimiseAtShow) {
+        if (QWindow *handle = windowHandle())
+            handle->installEventFilter(this);
+    }
+    QWidget::showEvent(event);
+}
+
 // ---- Qt events to design events -------------------------------------------
 
 bool WinApp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Show && m_minimiseAtShow) {
+            m_minimiseAtShow = false;
+            watched->removeEventFilter(this);
+            setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+        }
+        return false;
+    }
     const QString name = watched->objectName();
     const bool isField = qobject_cast<QLineEdit *>(watched) != nullptr;
     const bool isList = qobject_cast<QComboBox *>(watched) != nullptr;

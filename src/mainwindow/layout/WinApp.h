@@ -83,6 +83,9 @@ public:
     void setLeft(int left);
     int contentHeight() const;
     void setContentHeight(int height);   // the bottom strip's, with the help box or without
+    // "Kis méret": minimised at once, or, while the window has yet to be
+    // shown, as it shows.
+    void minimise();
 
     // ---- window events ----------------------------------------------------
     void Event_Open();
@@ -122,6 +125,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -142,4 +146,5 @@ private:
     QHash<QString, int> m_tabIndex;
     QHash<QString, QString> m_parentName;
     QList<QString> m_creationOrder;
+    bool m_minimiseAtShow = false;
 };
