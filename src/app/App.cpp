@@ -98,8 +98,28 @@ int App::run()
     // the display. The splash timer's action needs the restored state and
     // runs it first if the paint has not come by then (a slow display).
     m_openPending = true;
-    connect(WinStart::instance(), &WinStart::painted, this, &App::openIfPending, Qt::QueuedConnection);
+    connect(WinStart::instance(), &WinStart::painted, this, &App::splashPainted, Qt::QueuedConnection);
     return exec();
+}
+
+void App::splashPainted()
+{
+    openIfPending();
+    // The rest of the splash window's time is the user's wait for the main
+    // window anyway: its first show is made ready in it, so that the
+    // timer's action has little more to do than put it on the screen. A
+    // round of events of its own, so that what came meanwhile (a key on
+    // the splash window, a quit) goes first.
+    m_preparePending = true;
+    QMetaObject::invokeMethod(this, &App::prepareIfPending, Qt::QueuedConnection);
+}
+
+void App::prepareIfPending()
+{
+    if (!m_preparePending)
+        return;
+    m_preparePending = false;
+    WinApp::instance()->prepareFirstShow();
 }
 
 bool App::event(QEvent *e)
@@ -109,9 +129,12 @@ bool App::event(QEvent *e)
     // current round of events is done: an open event posted in that round
     // (the splash window painting as the quit comes) would still build the
     // main window and restore the settings, and the quit would then save
-    // them. After a quit there is no open event.
-    if (e->type() == QEvent::Quit && e->isAccepted())
+    // them. After a quit there is no open event, and nothing is made ready
+    // for a show that will not come.
+    if (e->type() == QEvent::Quit && e->isAccepted()) {
         m_openPending = false;
+        m_preparePending = false;
+    }
     return handled;
 }
 

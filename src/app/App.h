@@ -58,6 +58,10 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    // After the splash window's first paint: the open event, if nothing has
+    // run it yet, then the main window's first show made ready.
+    void splashPainted();
+    void prepareIfPending();
     void addMenuHandlers();
     void restoreSettingsFile(WinApp *w);
     void showPage(int page);
@@ -73,6 +77,9 @@ private:
 
     // run() has started and its open event has not run yet.
     bool m_openPending = false;
+    // The main window's first show is to be made ready in the next round of
+    // events; a quit before it cancels it.
+    bool m_preparePending = false;
     // App holds a restored state that the quit has yet to save: set when
     // AppOpen has finished, cleared by the save. Before the restore App's
     // fields hold nothing of the user's, and saving them would put zeros

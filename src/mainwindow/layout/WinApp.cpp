@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -428,6 +429,32 @@ void WinApp::minimise()
     // the help box remembered hidden or toggled). So the minimise waits for
     // the window's own show, after its geometry and before it is mapped.
     m_minimiseAtShow = true;
+}
+
+void WinApp::prepareFirstShow()
+{
+    if (isVisible())
+        return;
+    // The whole window painted once into an image that is thrown away: the
+    // widgets polished and laid out, the fonts loaded, the glyphs
+    // rasterised into Qt's caches, the pictures decoded. The paint on the
+    // screen draws from those caches then. Not its native window: made now,
+    // it would take a later change of height (the help box remembered
+    // hidden) only at the show, where the window manager then places it by
+    // the client's corner, up by its title bar.
+    QImage scratch(size(), QImage::Format_ARGB32_Premultiplied);
+    render(&scratch);
+}
+
+void WinApp::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // Each widget shown posts a later update of itself. Where the window
+    // system's expose of the new window is handled before those updates,
+    // the window paints whole at the expose and whole again at them;
+    // delivered now, they only mark what the expose paints once.
+    if (visible)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void WinApp::showEvent(QShowEvent *event)

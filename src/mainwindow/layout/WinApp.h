@@ -87,6 +87,13 @@ public:
     // shown, as it shows.
     void minimise();
 
+    // Made ready for its first show while still hidden (in the splash
+    // window's time): what Qt does for a first paint that needs no screen.
+    // Leaves the window as it was; nothing once it shows.
+    void prepareFirstShow();
+    // Shown, it paints whole once.
+    void setVisible(bool visible) override;
+
     // ---- window events ----------------------------------------------------
     void Event_Open();
     void Event_Moved();
