@@ -14,6 +14,11 @@
 #     error): after a text was typed and the program quit with its shortcut,
 #     the file is as it was, and standard error says at the start why it was
 #     not read and at the quit why it was left alone;
+#   - a settings folder that cannot be made, the program running as an
+#     unprivileged user in a folder that user may not write, the settings
+#     folder missing, or the one above it too: after a text was typed and the
+#     program quit with its shortcut, nothing was made, and standard error
+#     says in one line that the permission was denied;
 #   - the program started with standard error closed, or all three standard
 #     streams, and a file in place of the settings folder, about which it
 #     writes a line at the start and at the quit: the main window appears and
@@ -153,6 +158,33 @@ unreadable_case() {
     { fail "standard error does not say why the file was left alone"; cat "$err"; }
 }
 
+# The folder that cannot be made is the cause to tell, not the missing folder
+# that a file then cannot be made in.
+unmade_folder_case() {
+  name=unmade-folder-$1
+  local locked=$other_dir/$name
+  rm -rf "$locked"
+  mkdir "$locked"
+  case $1 in
+    settings-folder) cfg=$locked/config ;;
+    two-levels) cfg=$locked/home/.config ;;
+  esac
+  prefs="$cfg/Pravento prefs"
+  err=$base/$name.stderr
+  rm -f "$err"
+  # The folder's owner is the one running the tests, who runs the program as
+  # nobody where that is root: either user may not write it.
+  chmod 555 "$locked"
+  start_program "${as_other[@]}" || { chmod 755 "$locked"; return; }
+  type_into_first_field "$win" "never saved"
+  quit_program
+  [ -z "$(ls -A "$locked")" ] || fail "made in the folder: $(ls -A "$locked")"
+  chmod 755 "$locked"
+  settings_lines 1
+  grep -qxF "Pravento: settings not saved to \"$prefs\": Permission denied" "$err" ||
+    { fail "standard error does not say that the permission was denied"; cat "$err"; }
+}
+
 # As some launchers start a program: with standard error closed, or all of
 # standard input, output and error. The lines about the settings file must
 # not go where the closed descriptor's number has been reused by then.
@@ -232,6 +264,7 @@ for sig in TERM INT HUP; do signal_case "$sig"; done
 file_size_case
 for kind in pipe folder link-to-pipe; do path_case "$kind"; done
 for kind in mode-200 read-error; do unreadable_case "$kind"; done
+for kind in settings-folder two-levels; do unmade_folder_case "$kind"; done
 for closed in stderr all; do closed_streams_case "$closed"; done
 qt_warns_without_runtime_dir
 for kind in no-runtime-dir file-for-folder failed-save; do dead_pipe_case "$kind"; done
