@@ -3,7 +3,7 @@
 
 int main(int argc, char **argv)
 {
-    openStandardStreams();
+    prepareStandardStreams();
     App app(argc, argv);
     return app.run();
 }

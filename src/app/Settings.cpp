@@ -6,6 +6,7 @@
 // handling stores it back into App exactly as a user's change would; App
 // itself takes only the help state.
 #include "app/App.h"
+#include "files/Folder.h"
 #include "files/LimitedLines.h"
 #include "files/RegularFile.h"
 #include "mainwindow/layout/WinApp.h"
@@ -371,9 +372,15 @@ void App::AppClose()
     }
     // Written beside the old file and renamed over it: a failed write (full
     // disk, no permission, a file-size limit, a crash) leaves the previous
-    // file whole. A failure is reported in one line; nothing here stops the
-    // quit.
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // file whole. A failure is reported in one line, with the reason of the
+    // first step that failed; nothing here stops the quit. A settings folder
+    // that cannot be made is reported with its own reason: opening the file
+    // would only find the folder missing.
+    QString reason;
+    if (!makeFolder(QFileInfo(path).absolutePath(), &reason)) {
+        report(QStringLiteral("settings not saved to"), path, reason);
+        return;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         report(QStringLiteral("settings not saved to"), path, file.errorString());

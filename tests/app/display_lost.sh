@@ -8,10 +8,14 @@
 #   - unreadable: the program runs as an unprivileged user (see
 #     prepare_other_user) whose settings file has mode 200: it is left as it
 #     was, and standard error says why.
+#   - typed, with standard error on a pipe whose reader has gone (see
+#     open_dead_pipe): Qt's message about the lost display fails to go
+#     there, and the file is written all the same.
 # Both run without a platform theme and again under GNOME's (gtk3), which
 # opens a connection of GTK's own to the display; whichever connection sees
 # the loss first ends the program. The typed case runs there three times,
-# since which one is first varies from run to run.
+# since which one is first varies from run to run. The dead pipe runs without
+# a platform theme only: GTK's GLib ignores SIGPIPE for the whole program.
 # Each case starts an X server of its own (Xvfb, at the first free display
 # from 191 on), and kills it.
 # usage: display_lost.sh <pravento> <folder for the cases>
@@ -66,6 +70,9 @@ type_and_crash() {
     return 1
   fi
   start_program "$@" || { crash_x; return 1; }
+  if [ -n "${dead_pipe:-}" ] && ! on_dead_pipe; then
+    fail "the program's standard error is not the dead pipe"
+  fi
   type_into_first_field "$win" "$text"
   # The theme really is in force: it has loaded GTK into the program.
   if [ -n "${QT_QPA_PLATFORMTHEME:-}" ] && ! grep -q libgtk-3 "/proc/$pid/maps"; then
@@ -76,6 +83,8 @@ type_and_crash() {
   # The status of an end by exit(1), Qt's and Xlib's for a lost display; a
   # signal would be 128 and more.
   [ "$rc" -eq 1 ] || fail "exit status $rc"
+  # Nothing written to a dead pipe can be read back.
+  [ -z "${dead_pipe:-}" ] || return 0
   # Qt's message, or Xlib's where one of its connections saw the loss first.
   grep -Eq "The X11 connection broke|X connection to .* broken" "$err" ||
     { fail "the program did not say that the display was lost"; cat "$err"; }
@@ -95,12 +104,28 @@ last_run() {
 rm -rf "$base"
 mkdir -p "$base"
 
-# The cases, named with the theme they run under ($1: "" for none).
+# The cases, named with the theme they run under ($1: "" for none); the
+# typed case's standard error on a dead pipe where $2 is "dead-pipe".
 typed_case() {
-  name=typed$1
+  name=typed$1${2:+-$2}
   fresh
   last_run "$prefs"
-  if type_and_crash "typed before the display went"; then
+  local command=()
+  if [ "${2:-}" = dead-pipe ]; then
+    if ! open_dead_pipe; then
+      fail "no pipe whose writer SIGPIPE ends"
+      return
+    fi
+    # Qt has a runtime folder to take, so that it says nothing at the start:
+    # the first line on standard error is the one about the lost display.
+    local runtime=$base/runtime
+    mkdir -p "$runtime" && chmod 700 "$runtime"
+    command=(env XDG_RUNTIME_DIR="$runtime" "$exe")
+  fi
+  local crashed=0
+  type_and_crash "typed before the display went" "${command[@]}" || crashed=1
+  [ -z "${dead_pipe:-}" ] || close_dead_pipe
+  if [ "$crashed" -eq 0 ]; then
     [ "$(wc -l <"$prefs")" -eq 73 ] || fail "the settings file does not have 73 lines"
     [ "$(sed -n 23p "$prefs")" = "typed before the display went" ] ||
       fail "line 23 is \"$(sed -n 23p "$prefs")\", not the typed text"
@@ -134,6 +159,7 @@ unreadable_case() {
 prepare_other_user "$exe"
 unset QT_QPA_PLATFORMTHEME
 typed_case ""
+typed_case "" dead-pipe
 unreadable_case ""
 export QT_QPA_PLATFORMTHEME=gtk3
 for run in 1 2 3; do typed_case "-gtk3-$run"; done

@@ -14,10 +14,21 @@
 #     error): after a text was typed and the program quit with its shortcut,
 #     the file is as it was, and standard error says at the start why it was
 #     not read and at the quit why it was left alone;
+#   - a settings folder that cannot be made, the program running as an
+#     unprivileged user in a folder that user may not write, the settings
+#     folder missing, or the one above it too: after a text was typed and the
+#     program quit with its shortcut, nothing was made, and standard error
+#     says in one line that the permission was denied;
 #   - the program started with standard error closed, or all three standard
 #     streams, and a file in place of the settings folder, about which it
 #     writes a line at the start and at the quit: the main window appears and
-#     SIGTERM ends it with status 0.
+#     SIGTERM ends it with status 0;
+#   - the program started with standard error on a pipe whose reader has
+#     gone (see open_dead_pipe), SIGPIPE at its default: without
+#     XDG_RUNTIME_DIR, which Qt warns about; with a file in place of the
+#     settings folder, about which it writes a line at the start and at the
+#     quit; with a file-size limit that fails the save at the quit. Each
+#     time the main window appears and the shortcut quits with status 0.
 # usage: settings_xvfb.sh <pravento> <folder for the cases>
 set -u
 exe=$1
@@ -147,6 +158,33 @@ unreadable_case() {
     { fail "standard error does not say why the file was left alone"; cat "$err"; }
 }
 
+# The folder that cannot be made is the cause to tell, not the missing folder
+# that a file then cannot be made in.
+unmade_folder_case() {
+  name=unmade-folder-$1
+  local locked=$other_dir/$name
+  rm -rf "$locked"
+  mkdir "$locked"
+  case $1 in
+    settings-folder) cfg=$locked/config ;;
+    two-levels) cfg=$locked/home/.config ;;
+  esac
+  prefs="$cfg/Pravento prefs"
+  err=$base/$name.stderr
+  rm -f "$err"
+  # The folder's owner is the one running the tests, who runs the program as
+  # nobody where that is root: either user may not write it.
+  chmod 555 "$locked"
+  start_program "${as_other[@]}" || { chmod 755 "$locked"; return; }
+  type_into_first_field "$win" "never saved"
+  quit_program
+  [ -z "$(ls -A "$locked")" ] || fail "made in the folder: $(ls -A "$locked")"
+  chmod 755 "$locked"
+  settings_lines 1
+  grep -qxF "Pravento: settings not saved to \"$prefs\": Permission denied" "$err" ||
+    { fail "standard error does not say that the permission was denied"; cat "$err"; }
+}
+
 # As some launchers start a program: with standard error closed, or all of
 # standard input, output and error. The lines about the settings file must
 # not go where the closed descriptor's number has been reused by then.
@@ -167,6 +205,58 @@ closed_streams_case() {
   [ "$(cat "$cfg")" = "a file, not a folder" ] || fail "the file in place of the folder was changed"
 }
 
+# Standard error on a dead pipe: each line written there fails, and nothing
+# of the start or the quit depends on it.
+dead_pipe_case() {
+  name=dead-pipe-$1
+  fresh
+  if ! open_dead_pipe; then
+    fail "no pipe whose writer SIGPIPE ends"
+    return
+  fi
+  # Where it is not the case, Qt has a runtime folder to take, so that the
+  # program's own lines are the first on standard error.
+  local runtime=$base/runtime
+  mkdir -p "$runtime" && chmod 700 "$runtime"
+  case $1 in
+    no-runtime-dir) launch_program env -u XDG_RUNTIME_DIR "$exe" ;;
+    file-for-folder)
+      rmdir "$cfg" && printf 'a file, not a folder\n' >"$cfg"
+      launch_program env XDG_RUNTIME_DIR="$runtime" "$exe" ;;
+    failed-save) launch_program env XDG_RUNTIME_DIR="$runtime" "$exe" ;;
+  esac
+  if ! wait_main_window "$pid"; then
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid"
+    fail "no main window; the program ended with status $?"
+    close_dead_pipe
+    return
+  fi
+  on_dead_pipe || fail "the program's standard error is not the dead pipe"
+  # The settings file of 73 lines and more is beyond this limit.
+  [ "$1" != failed-save ] || prlimit --pid "$pid" --fsize=16 || fail "prlimit failed"
+  quit_program
+  close_dead_pipe
+  case $1 in
+    file-for-folder)
+      [ "$(cat "$cfg")" = "a file, not a folder" ] || fail "the file in place of the folder was changed" ;;
+    failed-save)
+      # The save failed, so its line was written.
+      [ -z "$(ls -A "$cfg")" ] || fail "the save did not fail: $(ls -A "$cfg")" ;;
+  esac
+}
+
+# Qt still says on standard error that XDG_RUNTIME_DIR is missing: otherwise
+# the case without it would write nothing to the dead pipe and prove nothing.
+qt_warns_without_runtime_dir() {
+  name=no-runtime-dir-warning
+  fresh
+  launch_program env -u XDG_RUNTIME_DIR "$exe"
+  await_main_window || return
+  kill_program
+  grep -q XDG_RUNTIME_DIR "$err" || { fail "Qt no longer warns without XDG_RUNTIME_DIR"; cat "$err"; }
+}
+
 rm -rf "$base"
 mkdir -p "$base"
 prepare_other_user "$exe"
@@ -174,6 +264,9 @@ for sig in TERM INT HUP; do signal_case "$sig"; done
 file_size_case
 for kind in pipe folder link-to-pipe; do path_case "$kind"; done
 for kind in mode-200 read-error; do unreadable_case "$kind"; done
+for kind in settings-folder two-levels; do unmade_folder_case "$kind"; done
 for closed in stderr all; do closed_streams_case "$closed"; done
+qt_warns_without_runtime_dir
+for kind in no-runtime-dir file-for-folder failed-save; do dead_pipe_case "$kind"; done
 
 finish

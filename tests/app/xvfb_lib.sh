@@ -105,13 +105,53 @@ fresh() {
   rm -f "$err"
 }
 
+# A pipe whose reader has gone, as a launcher leaves its program's standard
+# error once the launcher's log reader has ended (`pravento 2>&1 | head -c 0`):
+# a write to it fails, and where SIGPIPE has its default disposition the
+# signal ends the writer. Opened for writing on a descriptor of this shell,
+# dead_pipe, which launch_program gives the program as its standard error
+# until close_dead_pipe. A named pipe opened for reading and writing at once
+# (which waits for no other end), opened again for writing, and its first
+# descriptor closed: nothing reads it any more. Returns 1 when a probe that
+# writes to it with SIGPIPE at its default was not ended by SIGPIPE (status
+# 141), so that a case never passes without a dead pipe.
+open_dead_pipe() {
+  local fifo=$base/$name.pipe both
+  rm -f "$fifo"
+  mkfifo "$fifo" || return 1
+  exec {both}<>"$fifo"
+  exec {dead_pipe}>"$fifo"
+  exec {both}<&-
+  rm -f "$fifo"
+  env --default-signal=PIPE printf probe >&"$dead_pipe"
+  [ $? -eq 141 ] && return 0
+  close_dead_pipe
+  return 1
+}
+
+close_dead_pipe() {
+  exec {dead_pipe}>&-
+  unset dead_pipe
+}
+
+# Whether the program ($pid) has the dead pipe as its standard error.
+on_dead_pipe() {
+  [ "$(stat -L -c %d:%i "/proc/$pid/fd/2" 2>/dev/null)" = "$(stat -L -c %d:%i "/proc/$$/fd/$dead_pipe")" ]
+}
+
 # Starts the program in the background with the settings folder $cfg and
-# its standard error added to the file $err (left as it is where err is
-# empty or unset). The arguments, if any, are the command that runs it (as
-# another user, with more environment), else $exe. Sets pid.
+# its standard error on the dead pipe where one is open (open_dead_pipe),
+# else added to the file $err (left as it is where err is empty or unset).
+# The arguments, if any, are the command that runs it (as another user, with
+# more environment), else $exe. Sets pid.
 launch_program() {
   [ $# -gt 0 ] || set -- "$exe"
-  if [ -n "${err:-}" ]; then
+  if [ -n "${dead_pipe:-}" ]; then
+    # With SIGPIPE at its default, as a launcher leaves it: an ignored signal
+    # stays ignored across exec, and a shell or a test runner that ignores it
+    # would hide what a write to the dead pipe does to the program.
+    XDG_CONFIG_HOME=$cfg env --default-signal=PIPE "$@" 2>&"$dead_pipe" &
+  elif [ -n "${err:-}" ]; then
     XDG_CONFIG_HOME=$cfg "$@" 2>>"$err" &
   else
     XDG_CONFIG_HOME=$cfg "$@" &

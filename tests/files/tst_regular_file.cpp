@@ -2,21 +2,16 @@
 // kind of thing a user's folder can hold at a settings or picture path.
 #include "testmain.h"
 
+#include "Unprivileged.h"
 #include "files/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-constexpr uid_t kNobody = 65534;
-
 // The look and the opening, told in one line: "<kind> <kind> <reason>".
 QByteArray lookAndOpen(const QString &path)
 {
@@ -26,35 +21,6 @@ QByteArray lookAndOpen(const QString &path)
            + opened.reason.toUtf8();
 }
 
-// As the user nobody when the test runs as root, who may open any file: in
-// a child that gives up root, its line coming back through a pipe. As any
-// other user, right here.
-QByteArray asUnprivileged(const QString &path)
-{
-    if (::geteuid() != 0)
-        return lookAndOpen(path);
-    int fds[2];
-    if (::pipe(fds) != 0)
-        qFatal("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        QByteArray line = "could not become nobody";
-        if (::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0
-            && ::setresuid(kNobody, kNobody, kNobody) == 0)
-            line = lookAndOpen(path);
-        [[maybe_unused]] const ssize_t n = ::write(fds[1], line.constData(), size_t(line.size()));
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    QByteArray line;
-    char buf[256];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-        line.append(buf, n);
-    ::close(fds[0]);
-    ::waitpid(child, nullptr, 0);
-    return line;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(PathKind)
@@ -147,7 +113,7 @@ private Q_SLOTS:
     {
         const QByteArray want = QByteArray::number(int(PathKind::Regular)) + ' '
                                 + QByteArray::number(int(PathKind::Failed)) + " Permission denied";
-        QCOMPARE(asUnprivileged(at("unreadable")), want);
+        QCOMPARE(asUnprivileged([this] { return lookAndOpen(at("unreadable")); }), want);
     }
 };
 
