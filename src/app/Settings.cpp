@@ -153,6 +153,11 @@ std::optional<int32_t> numberIn(const LimitedLine &line)
     const QString s = line.text.trimmed();
     if (s.isEmpty())
         return 0;
+    // QString::toInt reads only up to a NUL and takes what stands before
+    // it: "3", a NUL and anything after would read as 3. No other character
+    // stops it early.
+    if (s.contains(QChar(u'\0')))
+        return std::nullopt;
     bool ok = false;
     const int32_t value = s.toInt(&ok);
     return ok ? std::optional<int32_t>(value) : std::nullopt;

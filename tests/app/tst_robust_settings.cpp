@@ -118,8 +118,15 @@ public:
             "255", "256", "-1", "7", "10", "17", "99", "2147483647", "2147483648", "-2147483648",
             "-2147483649", "99999999999999999999", "1.5", "2.0", "1e2", "0x3", "+3", " 3", "3 ",
             "03", "-0", "", "abc", "3abc", "-", "٣", "３", "1,5", "\t2", "nan", "inf"};
-        if (pick(3) == 0)
-            return QByteArray(odd[pick(int(std::size(odd)))]);
+        // A NUL byte in a number, which QString::toInt would stop at.
+        static const QByteArray withNul[] = {
+            QByteArrayLiteral("3\0"), QByteArrayLiteral("1\0" "2"), QByteArrayLiteral("5\0\0\0"),
+            QByteArrayLiteral("2 \0"), QByteArrayLiteral(" 4\0 "), QByteArrayLiteral("0\0x"),
+            QByteArrayLiteral("-1\0"), QByteArrayLiteral("\0" "3"), QByteArrayLiteral("\0")};
+        if (pick(3) == 0) {
+            const int i = pick(int(std::size(odd) + std::size(withNul)));
+            return i < int(std::size(odd)) ? QByteArray(odd[i]) : withNul[i - int(std::size(odd))];
+        }
         return QByteArray::number(pick(12) - 1);
     }
 
@@ -199,14 +206,17 @@ QList<QByteArray> linesOf(const QByteArray &bytes)
 }
 
 // A number line's plain value: empty or missing is 0, "-?digits" within 32
-// bits is its value. Lines with no digit at all are plainly no number
-// (nullopt, *plain = true); anything else is left to the reader (*plain = false).
+// bits is its value. Lines with no digit at all, or with a NUL byte
+// anywhere, are plainly no number (nullopt, *plain = true); anything else is
+// left to the reader (*plain = false).
 std::optional<qint64> plainNumber(const QList<QByteArray> &lines, int index, bool *plain)
 {
     *plain = true;
     if (index >= lines.size() || lines[index].isEmpty())
         return 0;
     const QByteArray &l = lines[index];
+    if (l.contains('\0'))
+        return std::nullopt;
     if (l.contains('\r')) {
         *plain = false;   // a reader may take "\r\n" for the line's end
         return std::nullopt;

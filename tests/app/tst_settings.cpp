@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QVariant>
 
 #include <cstring>
 #include <csignal>
@@ -592,6 +593,117 @@ private Q_SLOTS:
         verifyAppFollowsControls();
         app->AppClose();
         QCOMPARE(readFile(path()), first);
+    }
+
+    // ---- how a number line is spelled ---------------------------------------------
+
+    // A number line is a number only when the whole line, blanks around it
+    // aside, is a decimal number within 32 bits: a sign, leading zeros and
+    // the blanks that QString::trimmed takes away are allowed, an empty line
+    // is 0; anything else is none, and its control keeps its design state.
+    // Each spelling is restored on four lines: the window's top (the left
+    // line lies on the screen, so a top that is read decides whether the
+    // position is taken, and one that is none leaves it to the left line
+    // alone), the page, PopupMenu4 (ten rows, design row 5) and the
+    // precision list (seven rows, design row 2). The window must come out as
+    // from the same file with the reading written plainly on those lines, or,
+    // for none, what each control shows by design.
+    void numberLineSpellings_data()
+    {
+        QTest::addColumn<QByteArray>("spelling");
+        QTest::addColumn<QVariant>("reading");   // invalid: none
+        const QVariant none;
+        const int max = std::numeric_limits<int32_t>::max(), min = std::numeric_limits<int32_t>::min();
+        const QByteArray nul(1, '\0');
+
+        QTest::newRow("plain") << QByteArray("3") << QVariant(3);
+        QTest::newRow("plus sign") << QByteArray("+3") << QVariant(3);
+        QTest::newRow("minus sign") << QByteArray("-3") << QVariant(-3);
+        QTest::newRow("minus zero") << QByteArray("-0") << QVariant(0);
+        QTest::newRow("plus zero") << QByteArray("+0") << QVariant(0);
+        QTest::newRow("leading zeros") << QByteArray("003") << QVariant(3);
+        QTest::newRow("32-bit maximum") << QByteArray("2147483647") << QVariant(max);
+        QTest::newRow("32-bit maximum, plus sign, leading zeros") << QByteArray("+0002147483647") << QVariant(max);
+        QTest::newRow("32-bit minimum") << QByteArray("-2147483648") << QVariant(min);
+        QTest::newRow("one beyond the maximum") << QByteArray("2147483648") << none;
+        QTest::newRow("one beyond the minimum") << QByteArray("-2147483649") << none;
+        QTest::newRow("empty") << QByteArray() << QVariant(0);
+        QTest::newRow("blanks only") << QByteArray("   ") << QVariant(0);
+        QTest::newRow("blanks around") << QByteArray("  3  ") << QVariant(3);
+        QTest::newRow("tabs around") << QByteArray("\t3\t") << QVariant(3);
+        QTest::newRow("vertical tab and form feed around") << QByteArray("\v3\f") << QVariant(3);
+        QTest::newRow("no-break spaces around") << QByteArray("\xc2\xa0" "3\xc2\xa0") << QVariant(3);
+        QTest::newRow("narrow no-break space before") << QByteArray("\xe2\x80\xaf" "3") << QVariant(3);
+        QTest::newRow("ideographic space before") << QByteArray("\xe3\x80\x80" "3") << QVariant(3);
+        QTest::newRow("zero-width space before: no blank") << QByteArray("\xe2\x80\x8b" "3") << none;
+        QTest::newRow("blank between the sign and the digits") << QByteArray("- 3") << none;
+        QTest::newRow("sign alone") << QByteArray("-") << none;
+        QTest::newRow("two signs") << QByteArray("+-3") << none;
+        QTest::newRow("sign after") << QByteArray("3-") << none;
+        QTest::newRow("grouping comma") << QByteArray("1,000") << none;
+        QTest::newRow("grouping point") << QByteArray("1.000") << none;
+        QTest::newRow("grouping blank") << QByteArray("1 000") << none;
+        QTest::newRow("grouping no-break space") << QByteArray("1\xc2\xa0" "000") << none;
+        QTest::newRow("decimal comma") << QByteArray("3,0") << none;
+        QTest::newRow("decimal point") << QByteArray("3.0") << none;
+        QTest::newRow("exponent") << QByteArray("3e0") << none;
+        QTest::newRow("hexadecimal") << QByteArray("0x3") << none;
+        QTest::newRow("Arabic-Indic digit") << QByteArray("\xd9\xa3") << none;
+        QTest::newRow("full-width digit") << QByteArray("\xef\xbc\x93") << none;
+        QTest::newRow("letters after") << QByteArray("3abc") << none;
+        // QString::toInt reads up to a NUL and takes what stands before it.
+        QTest::newRow("NUL after") << "3" + nul << none;
+        QTest::newRow("NUL between digits") << "1" + nul + "2" << none;
+        QTest::newRow("NUL after a top on the screen") << "300" + nul << none;
+        QTest::newRow("NULs after") << "5" + nul + nul + nul << none;
+        QTest::newRow("NUL after a blank after") << "3 " + nul << none;
+        QTest::newRow("NUL, then letters after") << "3" + nul + "abc" << none;
+        QTest::newRow("NUL, then blanks around") << " 4" + nul + " " << none;
+        QTest::newRow("NUL after a sign and a number") << "+3" + nul << none;
+        QTest::newRow("NUL after the 32-bit minimum") << "-2147483648" + nul << none;
+        QTest::newRow("NUL between the sign and the digits") << "-" + nul + "3" << none;
+        QTest::newRow("NUL before") << nul + "3" << none;
+        QTest::newRow("NUL alone") << nul << none;
+        QTest::newRow("NUL among blanks") << " " + nul + " " << none;
+    }
+
+    void numberLineSpellings()
+    {
+        QFETCH(QByteArray, spelling);
+        QFETCH(QVariant, reading);
+
+        // What a restore shows in a freshly created window.
+        const auto restored = [this](const QByteArray &file) {
+            WinApp::destroyInstance();
+            writeFile(path(), file);
+            App::instance()->AppOpen();
+            WinApp *w = WinApp::instance();
+            QStringList shown{QStringLiteral("window at %1,%2").arg(w->Left()).arg(w->Top()),
+                              QStringLiteral("page %1").arg(w->pagePanel()->currentIndex())};
+            for (int n = 1; n <= 17; ++n)
+                shown << QStringLiteral("%1 on row %2").arg(listName(n)).arg(w->list(listName(n))->currentIndex());
+            shown << QStringLiteral("number format %1").arg(w->kerekito);
+            return shown;
+        };
+
+        // What the four lines give by design: the window's top where it is
+        // created, the first page, the lists' design rows.
+        WinApp::destroyInstance();
+        const QPoint made = WinApp::instance()->pos();
+        const QMap<int, QByteArray> asDesigned{{1, QByteArray::number(made.y())},
+                                               {5, "0"},
+                                               {9, QByteArray::number(kDesignRows[3])},
+                                               {22, QByteArray::number(kDesignRows[16])}};
+        QMap<int, QByteArray> spelled, plain;
+        for (auto it = asDesigned.begin(); it != asDesigned.end(); ++it) {
+            spelled[it.key()] = spelling;
+            plain[it.key()] = reading.isValid() ? QByteArray::number(reading.toInt()) : it.value();
+        }
+
+        const QStringList fromSpelling = restored(edited(designFile(), spelled));
+        verifyAppFollowsControls();
+        const QStringList fromPlain = restored(edited(designFile(), plain));
+        QCOMPARE(fromSpelling, fromPlain);
     }
 
     // ---- lines longer than their control holds ------------------------------------
