@@ -50,6 +50,7 @@
 // inspectors use): the start-up hook runs inside the QCoreApplication
 // constructor and installs an event filter on the application object, which
 // sees every event of every object before it is delivered.
+#include "PaintPasses.h"
 #include "QtStartupHook.h"
 
 #include <QCoreApplication>
@@ -183,7 +184,8 @@ protected:
             trace("first paint of", name);
         }
         if (m_settleMs > 0 && name == m_window) {
-            countPaint(top, watched, static_cast<QPaintEvent *>(event));
+            if (m_afterTimer.isValid())
+                m_passes->paintOf(top, watched, static_cast<QPaintEvent *>(event));
         } else if (!m_ending && name == m_window) {
             // The first widget of the window is being painted; the rest of
             // the window is painted and flushed to the screen in the same
@@ -235,41 +237,23 @@ private:
         return m_idleTick ? " idle_us=" + QByteArray::number(m_idleUs) : QByteArray();
     }
 
-    // A paint of the window once the timer has acted. A pass paints every
-    // widget that needs it and flushes the window before any posted event
-    // runs, so its end is the first posted event after its first paint.
-    void countPaint(QWidget *top, QObject *watched, const QPaintEvent *event)
+    // Once the timer has acted, each paint pass of the window is timed
+    // and dumped; the process ends once the window has settled.
+    void passEnded()
     {
-        if (!m_afterTimer.isValid())
-            return;
-        if (watched == top && event->region() == QRegion(top->rect()))
-            m_fullInPass = true;
-        if (m_inPass)
-            return;
-        m_inPass = true;
-        ++m_passes;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_inPass = false;
-                m_lastPassEnd = m_afterTimer.nsecsElapsed();
-                if (m_fullInPass)
-                    ++m_full;
-                m_fullInPass = false;
-                trace(m_passes == 1 ? "first paint pass ended" : "another paint pass ended");
-                CALLGRIND_DUMP_STATS_AT("a paint pass of the window");
-                if (!m_settle) {
-                    m_settle = new QTimer(this);
-                    m_settle->setSingleShot(true);
-                    connect(m_settle, &QTimer::timeout, this, [this] {
-                        endNow(m_window, idleReport() + " after_timer_us=" + QByteArray::number(m_lastPassEnd / 1000)
-                                             + " passes=" + QByteArray::number(m_passes)
-                                             + " full=" + QByteArray::number(m_full));
-                    });
-                }
-                m_settle->start(m_settleMs);
-            },
-            Qt::QueuedConnection);
+        m_lastPassEnd = m_afterTimer.nsecsElapsed();
+        trace(m_passes->passes() == 1 ? "first paint pass ended" : "another paint pass ended");
+        CALLGRIND_DUMP_STATS_AT("a paint pass of the window");
+        if (!m_settle) {
+            m_settle = new QTimer(this);
+            m_settle->setSingleShot(true);
+            connect(m_settle, &QTimer::timeout, this, [this] {
+                endNow(m_window, idleReport() + " after_timer_us=" + QByteArray::number(m_lastPassEnd / 1000)
+                                     + " passes=" + QByteArray::number(m_passes->passes())
+                                     + " full=" + QByteArray::number(m_passes->wholePasses()));
+            });
+        }
+        m_settle->start(m_settleMs);
     }
 
     void traceFirst(QObject *watched, const char *what)
@@ -299,10 +283,7 @@ private:
     int m_settleMs = 0;
     QElapsedTimer m_afterTimer;
     QTimer *m_settle = nullptr;
-    bool m_inPass = false;
-    bool m_fullInPass = false;
-    int m_passes = 0;
-    int m_full = 0;
+    paintpasses::PaintPasses *m_passes = new paintpasses::PaintPasses([this](bool) { passEnded(); }, this);
     qint64 m_lastPassEnd = 0;
 };
 

@@ -108,8 +108,8 @@ void App::splashPainted()
     // The rest of the splash window's time is the user's wait for the main
     // window anyway: its first show is made ready in it, so that the
     // timer's action has little more to do than put it on the screen. A
-    // round of events of its own, so that what came meanwhile (a key on
-    // the splash window, a quit) goes first.
+    // round of events of its own, so that what came meanwhile (a key on the
+    // splash window, a quit) goes first.
     m_preparePending = true;
     QMetaObject::invokeMethod(this, &App::prepareIfPending, Qt::QueuedConnection);
 }

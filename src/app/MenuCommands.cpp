@@ -44,8 +44,11 @@ void App::addMenuHandlers()
     // the shortcut override), so a key press acts once, through the field;
     // the edit items run when chosen in the menu or when no field has it.
     bindEditItems();
-    connect(bar->item(QStringLiteral("QuitItem")), &QAction::triggered, this, &QCoreApplication::quit,
-            Qt::QueuedConnection);
+    // "Kilépés" is Qt's quit, from the next round of events; what was to
+    // be made ready for the main window's show is off at once.
+    QAction *quit = bar->item(QStringLiteral("QuitItem"));
+    connect(quit, &QAction::triggered, this, [this] { m_preparePending = false; });
+    connect(quit, &QAction::triggered, this, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 // The commands that reach the main window act on the restored state: one

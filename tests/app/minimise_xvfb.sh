@@ -60,7 +60,8 @@ one_case() {
   [ "$lines" = - ] && settings_file "$prefs" || settings_file "$prefs" $lines
   local where
   where=$(saved_position)
-  launch_program env HOLD_SPLASH_REPORT="$report" HOLD_SPLASH_TIMER="$release" LD_PRELOAD="$preload" "$exe"
+  launch_program env HOLD_SPLASH_REPORT="$report" HOLD_SPLASH=timer HOLD_SPLASH_RELEASE="$release" \
+    LD_PRELOAD="$preload" "$exe"
   if ! wait_window '^Ver\.: 1\.0\.0$' "$pid"; then
     kill_program
     fail "the splash window did not appear"

@@ -3,8 +3,10 @@
 // event builds the main window and restores the settings into it; the
 // restore runs once, before the splash timer shows the main window; a
 // command or an end that comes before the restore finds the settings as the
-// restore would leave them, or leaves the file alone. (The real program quit
-// while its splash window shows: early_quit_xvfb.sh.)
+// restore would leave them, or leaves the file alone; after the restore the
+// main window is painted once while hidden, so that its show draws from
+// Qt's caches, unless a quit comes first. (The real program quit while its
+// splash window shows: early_quit_xvfb.sh.)
 #include "testmain.h"
 
 #include "SettingsFiles.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/layout/WinApp.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -126,6 +129,47 @@ private:
     std::function<void()> m_atPaint;
 };
 
+// Sees the main window painted while hidden: its first show made ready.
+class HiddenPaint : public QObject
+{
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_seen && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget *top = static_cast<QWidget *>(watched)->window();
+            if (top->objectName() == QLatin1String("WinApp") && !top->isVisible()) {
+                m_seen = true;
+                say(WinStart::exists() ? "main window painted hidden while the splash shows"
+                                       : "main window painted hidden late");
+            }
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
+// Runs `atAction` as the splash timer's action is about to run.
+class AtTimer : public QObject
+{
+public:
+    explicit AtTimer(std::function<void()> atAction) : m_atAction(std::move(atAction)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_atAction && event->type() == QEvent::Timer && watched->objectName() == QLatin1String("Timer1")) {
+            m_atAction();
+            m_atAction = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_atAction;
+};
+
 } // namespace
 
 class TestStartOrder : public QObject
@@ -164,6 +208,64 @@ private Q_SLOTS:
         const QList<QByteArray> lines = readFile(path).split('\n');
         QCOMPARE(lines.value(4), QByteArray("5"));
         QCOMPARE(lines.value(22), QByteArray("from the last run"));
+    }
+
+    // After the restore, while the splash window still shows, the main
+    // window is painted once into an image: the timer's action finds it as
+    // the restore left it, hidden, where the file put it, on its page, with
+    // its texts, no field focused and no help shown, and the quit saves
+    // exactly that.
+    void theMainWindowIsMadeReadyWhileTheSplashShows()
+    {
+        if (childrun::inChild("theMainWindowIsMadeReadyWhileTheSplashShows")) {
+            App::instance()->installEventFilter(new HiddenPaint);
+            // As the splash timer acts, before the show.
+            App::instance()->installEventFilter(new AtTimer([] {
+                WinApp *w = WinApp::instance();
+                say("at the timer: " + QByteArray(w->isVisible() ? "shown" : "hidden") + " at "
+                    + QByteArray::number(w->Top()) + "," + QByteArray::number(w->Left()) + " on page "
+                    + QByteArray::number(w->pagePanel()->currentIndex()) + ", first field \""
+                    + w->field(QStringLiteral("TextField1"))->text().toUtf8() + "\", help \""
+                    + w->label(QStringLiteral("StaticText34"))->text().toUtf8() + "\", focus "
+                    + (w->focusWidget() ? w->focusWidget()->objectName().toUtf8() : "none"));
+            }));
+            onceShown(quit);
+            std::exit(App::instance()->run());
+        }
+        QTemporaryDir config;
+        const QString path = writeLastRun(config);
+        QByteArray said;
+        QCOMPARE(childrun::run(QStringLiteral("theMainWindowIsMadeReadyWhileTheSplashShows"), config.path(), &said), 0);
+        QCOMPARE(childSaid(said), QByteArray("main window painted hidden while the splash shows\n"
+                                             "at the timer: hidden at 100,150 on page 2, "
+                                             "first field \"from the last run\", help \"\", focus none\n"));
+        // Saved as restored; only the reserved lines are written empty.
+        QCOMPARE(readFile(path), edited(lastRun(), {{3, ""}, {4, ""}}));
+    }
+
+    // A quit that comes right after the restore, before the main window is
+    // made ready, ends the run: nothing is painted for a show that will not
+    // come, and the quit saves as it does after any restore.
+    void aQuitAfterTheRestoreCancelsTheReadying()
+    {
+        if (childrun::inChild("aQuitAfterTheRestoreCancelsTheReadying")) {
+            App::instance()->installEventFilter(new HiddenPaint);
+            // Queued at the splash's paint after the open event, so it runs
+            // right after it, before the readying that the open event queues.
+            atOnce([] {
+                connect(WinStart::instance(), &WinStart::painted, App::instance(), [] {
+                    say(WinApp::exists() ? "quit after the restore" : "quit before the restore");
+                    quit();
+                }, Qt::QueuedConnection);
+            });
+            std::exit(App::instance()->run());
+        }
+        QTemporaryDir config;
+        const QString path = writeLastRun(config);
+        QByteArray said;
+        QCOMPARE(childrun::run(QStringLiteral("aQuitAfterTheRestoreCancelsTheReadying"), config.path(), &said), 0);
+        QCOMPARE(childSaid(said), QByteArray("not restored before\nquit after the restore\n"));
+        QCOMPARE(readFile(path), edited(lastRun(), {{3, ""}, {4, ""}}));
     }
 
     // A page command from the menu before the restore (the splash window
