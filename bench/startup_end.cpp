@@ -74,7 +74,7 @@
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #else
-#define CALLGRIND_DUMP_STATS_AT(what)
+#define CALLGRIND_DUMP_STATS_AT(what) do {} while (0)
 #endif
 
 namespace {
@@ -170,7 +170,8 @@ protected:
             // The timer's action runs as this event is delivered.
             m_afterTimer.start();
             trace("timer's action");
-            CALLGRIND_DUMP_STATS_AT("until the splash timer's action");
+            if (m_settleMs > 0)
+                CALLGRIND_DUMP_STATS_AT("until the splash timer's action");
         }
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
