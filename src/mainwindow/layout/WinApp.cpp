@@ -418,17 +418,17 @@ void WinApp::setContentHeight(int height)
 
 void WinApp::minimise()
 {
-    if (isVisible()) {
-        setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
-        return;
-    }
     // Qt hands a hidden window's geometry to the window system only as the
     // window shows, and under X11 a geometry change brings a minimised
     // window back: minimised now, the window would come up normal whenever
     // its place or height changed before it showed (a remembered position,
     // the help box remembered hidden or toggled). So the minimise waits for
     // the window's own show, after its geometry and before it is mapped.
-    m_minimiseAtShow = true;
+    if (!isVisible()) {
+        m_minimiseAtShow = true;
+        return;
+    }
+    setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
 }
 
 void WinApp::prepareFirstShow()
@@ -473,9 +473,10 @@ bool WinApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == windowHandle()) {
         if (event->type() == QEvent::Show && m_minimiseAtShow) {
+            // Shown to Qt by now, not yet mapped.
             m_minimiseAtShow = false;
             watched->removeEventFilter(this);
-            setWindowState((windowState() & ~Qt::WindowActive) | Qt::WindowMinimized);
+            minimise();
         }
         return false;
     }
