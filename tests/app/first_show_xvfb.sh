@@ -27,10 +27,10 @@ fi
 
 preload=$(preload_for "$exe" "$lib")
 
-# Every field of the fourth page filled (TextField23..31 are its inputs,
-# lines 45..53), and the page itself.
+# Every field of the fourth page filled (its inputs are TextField19..29, on
+# lines 41..51), and the page itself.
 fields=()
-for n in $(seq 45 53); do fields+=("$n=$((n * 7)),5"); done
+for n in $(seq 41 51); do fields+=("$n=$((n * 7)),5"); done
 
 # One start; $2 is what the library does (HOLD_SPLASH).
 one_case() {
@@ -56,6 +56,7 @@ one_case() {
   esac
   quit_program || return
   [ "$(sed -n 5p "$prefs")" = 3 ] || fail "the fourth page was not restored and saved"
+  [ "$(sed -n 41p "$prefs")" = "287,5" ] || fail "the fourth page's first field was not restored and saved"
   echo "$name: $(wc -l <<<"$passes") paint passes, $whole whole"
 }
 
